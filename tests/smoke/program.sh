@@ -33,7 +33,49 @@ wait_for_end() {
   wait "$pid" || status=$?
 }
 
+pictures="$game_dir/Package/Graficos"
+
 # Full-screen mode on a 1024x768 display puts the stage at 192,144.
+shot() {
+  import -window root "$work/shot.png" 2>/dev/null &&
+    convert "$work/shot.png" -crop 640x480+192+144 +repage "$work/stage.png"
+}
+
+# The stage shows the background `$1`: the backgrounds differ from each other in more than
+# 60000 pixels, the controls drawn over them in far fewer.
+shows() {
+  shot || return 1
+  local differ
+  differ=$(compare -metric AE -fuzz 10% "$work/stage.png" "$pictures/$1.bmp" null: 2>&1 || true)
+  awk -v d="$differ" 'BEGIN { exit !(d + 0 < 25000) }'
+}
+
+# Polls for up to $1 seconds until the command that follows succeeds. Generous: the
+# sanitizer build is several times slower.
+within() {
+  local seconds=$1
+  shift
+  for _ in $(seq 1 $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+not() { ! "$@"; }
+
+# $1 seconds of silence as a WAV file on standard output: 8-bit mono PCM at 8000 Hz.
+silence() {
+  local bytes=$((8000 * $1))
+  le32() {
+    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \
+      $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
+  }
+  printf "RIFF$(le32 $((36 + bytes)))WAVEfmt $(le32 16)\x01\x00\x01\x00$(le32 8000)$(le32 8000)"
+  printf "\x01\x00\x08\x00data$(le32 "$bytes")"
+  head -c "$bytes" /dev/zero | tr '\0' '\200'
+}
+
 click_stage() {
   xdotool mousemove $((192 + $1)) $((144 + $2))
   sleep 0.3
