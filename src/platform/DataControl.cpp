@@ -83,7 +83,8 @@ void CheckConditionFields(const MdbSargNode* node, const std::string& file) {
     CheckConditionFields(node->right, file);
 }
 
-// Null flags of the row that the last fetch read, by table column.
+// Which columns of the row that the last fetch read hold no value, by table column. A Yes/No
+// value lives in the null mask itself (a clear bit is No), so it always holds one.
 std::vector<bool> NullFlags(MdbTableDef* table) {
     MdbHandle* mdb = table->entry->mdb;
     int start = 0;
@@ -98,7 +99,8 @@ std::vector<bool> NullFlags(MdbTableDef* table) {
         return nulls;
     }
     for (unsigned i = 0; i < table->num_cols && i < fields.size(); ++i) {
-        nulls[i] = fields[i].is_null != 0;
+        const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table->columns, i));
+        nulls[i] = fields[i].is_null != 0 && col->col_type != MDB_BOOL;
     }
     return nulls;
 }

@@ -1,5 +1,6 @@
 #include "platform/JetFileCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -18,13 +19,17 @@ constexpr std::uint8_t kTypeMemo = 0x0C;
 constexpr std::size_t kRowCountOffset = 12;
 constexpr std::size_t kRowTableOffset = 14;
 constexpr std::uint16_t kOffsetMask = 0x1FFF;
-constexpr std::uint16_t kDeletedRow = 0x4000;
+// Set in the offset entry of a deleted row and of a row that moved to another page: the engine
+// skips both without reading them.
+constexpr std::uint16_t kSkippedRow = 0x4000;
 constexpr std::size_t kMaxTableDefPages = 16;
 constexpr std::size_t kLongValueHeader = 12;
+// The engine keeps a column number in one byte and cracks rows into arrays of this size.
+constexpr std::size_t kMaxColumns = 256;
 
 std::uint16_t U16(Bytes b, std::size_t at) {
     if (at + 2 > b.size()) {
-        throw Damaged("structure runs past its end");
+        throw Damaged("estrutura além do seu fim");
     }
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
@@ -40,19 +45,29 @@ void Require(bool condition, const char* what) {
 }
 
 Bytes Page(const std::vector<std::uint8_t>& file, std::uint32_t page) {
-    Require(page < file.size() / kPageSize, "page number past the end of the file");
+    Require(page < file.size() / kPageSize, "página além do fim do arquivo");
     return Bytes(file).subspan(page * kPageSize, kPageSize);
 }
 
-// Row `row` of a data-like page, as the engine delimits it.
-Bytes Row(Bytes page, std::size_t row) {
+std::size_t RowCount(Bytes page) {
     const std::size_t rows = U16(page, kRowCountOffset);
-    Require(row < rows && kRowTableOffset + 2 * rows <= kPageSize, "row number out of range");
-    const std::size_t start = U16(page, kRowTableOffset + 2 * row) & kOffsetMask;
-    const std::size_t end =
-        row == 0 ? kPageSize : U16(page, kRowTableOffset + 2 * (row - 1)) & kOffsetMask;
+    Require(kRowTableOffset + 2 * rows <= kPageSize, "tabela de linhas além da página");
+    return rows;
+}
+
+std::uint16_t RowEntry(Bytes page, std::size_t row) {
+    return U16(page, kRowTableOffset + 2 * row);
+}
+
+// Row `row` of a data-like page: it starts where its offset entry says and ends where the
+// previous row starts (the first row at the page end), whatever the entries' flags.
+Bytes Row(Bytes page, std::size_t row) {
+    const std::size_t rows = RowCount(page);
+    Require(row < rows, "número de linha fora da página");
+    const std::size_t start = RowEntry(page, row) & kOffsetMask;
+    const std::size_t end = row == 0 ? kPageSize : RowEntry(page, row - 1) & kOffsetMask;
     Require(start >= kRowTableOffset + 2 * rows && start < end && end <= kPageSize,
-            "row outside its page");
+            "linha fora da sua página");
     return page.subspan(start, end - start);
 }
 
@@ -65,15 +80,13 @@ struct Column {
     std::size_t number;
     std::size_t varIndex;
     bool fixed;
-    std::size_t fixedOffset;
-    std::size_t size;
 };
 
 struct TableDef {
-    std::size_t columnCount;
+    std::size_t maxColumns; // the most columns a row can hold, deleted fields included
     std::size_t varCount;
     std::uint32_t usedMap;
-    std::vector<Column> columns;
+    std::vector<Column> columns; // by column number, as the engine orders them
 };
 
 // The definition with its continuation pages joined, as the engine reads it.
@@ -82,51 +95,57 @@ std::vector<std::uint8_t> JoinedDefinition(const std::vector<std::uint8_t>& file
     std::vector<std::uint8_t> joined;
     for (std::size_t n = 0; n < kMaxTableDefPages; ++n) {
         Bytes p = Page(file, page);
-        Require(p[0] == kPageTableDef, "table definition page of the wrong type");
+        Require(p[0] == kPageTableDef, "definição de tabela em página de outro tipo");
         joined.insert(joined.end(), p.begin() + (n == 0 ? 0 : 8), p.end());
         page = U32(p, 4);
         if (page == 0) {
             return joined;
         }
     }
-    throw Damaged("table definition chain too long");
+    throw Damaged("definição de tabela longa demais");
 }
 
+// Deleted fields leave gaps in the column numbers and variable-column slots; both stay below
+// the counts the definition keeps for them.
 TableDef ReadTableDef(const std::vector<std::uint8_t>& file, std::uint32_t page) {
     const std::vector<std::uint8_t> joined = JoinedDefinition(file, page);
     Bytes d(joined);
-    TableDef t{U16(d, 45), U16(d, 43), U32(d, 55), {}};
+    TableDef t{U16(d, 41), U16(d, 43), U32(d, 55), {}};
+    const std::size_t columnCount = U16(d, 45);
     const std::size_t indexes = U32(d, 47);
     const std::size_t realIndexes = U32(d, 51);
-    Require(t.columnCount > 0 && t.varCount <= t.columnCount, "bad column counts");
-    Require(indexes < 256 && realIndexes < 256, "bad index counts");
+    Require(columnCount > 0 && columnCount <= t.maxColumns && t.maxColumns <= kMaxColumns &&
+                t.varCount <= t.maxColumns,
+            "contagens de colunas inválidas");
+    Require(indexes < 256 && realIndexes < 256, "contagens de índices inválidas");
     std::size_t pos = 63 + realIndexes * 12;
-    for (std::size_t i = 0; i < t.columnCount; ++i, pos += 25) {
-        Require(pos + 25 <= d.size(), "column entries run past their pages");
-        Column c{d[pos],           U16(d, pos + 5), U16(d, pos + 7), (d[pos + 15] & 0x01) != 0,
-                 U16(d, pos + 21), U16(d, pos + 23)};
-        Require(c.number < t.columnCount && (c.fixed || c.varIndex < t.varCount),
-                "bad column entry");
+    for (std::size_t i = 0; i < columnCount; ++i, pos += 25) {
+        Require(pos + 25 <= d.size(), "colunas além das suas páginas");
+        Column c{d[pos], d[pos + 5], U16(d, pos + 7), (d[pos + 15] & 0x01) != 0};
+        Require(c.number < t.maxColumns && (c.fixed || c.varIndex < t.varCount), "coluna inválida");
         t.columns.push_back(c);
     }
-    for (std::size_t i = 0; i < t.columnCount; ++i) {
+    std::stable_sort(t.columns.begin(), t.columns.end(),
+                     [](const Column& a, const Column& b) { return a.number < b.number; });
+    for (std::size_t i = 0; i < columnCount; ++i) {
         pos += 2 + U16(d, pos);
     }
     pos += realIndexes * 52 + indexes * 28;
     for (std::size_t i = 0; i < indexes; ++i) {
         pos += 2 + U16(d, pos);
     }
-    Require(pos <= d.size(), "table definition runs past its pages");
+    Require(pos <= d.size(), "definição de tabela além das suas páginas");
     return t;
 }
 
 void CheckUsageMap(const std::vector<std::uint8_t>& file, std::uint32_t pointer) {
     Bytes map = PageRow(file, pointer);
-    Require(map.size() >= 5 && map[0] <= 1, "bad usage map");
+    Require(map.size() >= 5 && map[0] <= 1, "mapa de uso inválido");
     if (map[0] == 1) {
         for (std::size_t at = 1; at + 4 <= map.size(); at += 4) {
             const std::uint32_t page = U32(map, at);
-            Require(page == 0 || Page(file, page)[0] == kPageUsageMap, "bad usage map page");
+            Require(page == 0 || Page(file, page)[0] == kPageUsageMap,
+                    "página de mapa de uso inválida");
         }
     }
 }
@@ -138,56 +157,70 @@ void CheckLongValue(const std::vector<std::uint8_t>& file, Bytes header) {
     if ((flags & 0x80) != 0) {
         return;
     }
-    Require(flags == 0x40 || flags == 0, "bad long value flags");
+    Require(flags == 0x40 || flags == 0, "valor longo com marcas inválidas");
     if (flags == 0x40) {
         PageRow(file, pointer);
         return;
     }
     std::set<std::uint32_t> seen;
     while (pointer != 0) {
-        Require(seen.insert(pointer).second, "long value chain loops");
+        Require(seen.insert(pointer).second, "valor longo em ciclo");
         Bytes part = PageRow(file, pointer);
-        Require(part.size() > 4, "empty long value part");
+        Require(part.size() > 4, "parte vazia de valor longo");
         pointer = U32(part, 0);
     }
 }
 
-// Start offsets of the variable columns and the end of their data, read backwards from the
-// null mask as mdbtools cracks a Jet 4 row; a table without variable columns keeps none.
-std::vector<std::size_t> VariableOffsets(const TableDef& t, Bytes row, std::size_t mask) {
-    if (t.varCount == 0) {
-        return {row.size() - mask};
+// A row as the engine cracks it: its own column count and variable count, which differ from
+// the table's in rows written before a field was added or deleted; the start of each variable
+// slot and the end of their data. Unlike the engine, every part is bounded by the row itself.
+struct RowLayout {
+    std::size_t columns;
+    std::size_t maskSize;
+    std::vector<std::size_t> varOffsets; // one per slot the row holds, then the end of the data
+};
+
+RowLayout CrackRow(const TableDef& t, Bytes row) {
+    RowLayout r{U16(row, 0), 0, {}};
+    r.maskSize = (r.columns + 7) / 8;
+    Require(r.columns <= t.maxColumns && row.size() >= 2 + r.maskSize,
+            "linha não corresponde à sua tabela");
+    const std::size_t maskAt = row.size() - r.maskSize;
+    if (t.varCount == 0) { // the engine then reads no variable slots at all
+        r.varOffsets.push_back(maskAt);
+        return r;
     }
-    Require(row.size() >= mask + 4, "row too short");
-    const std::size_t varCount = U16(row, row.size() - mask - 2);
-    Require(varCount == t.varCount && row.size() >= mask + 6 + 2 * varCount,
-            "row does not match its table");
-    const std::size_t table = row.size() - mask - 4 - 2 * varCount;
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i <= varCount; ++i) {
-        offsets.push_back(U16(row, row.size() - mask - 4 - 2 * i));
-        Require(offsets[i] >= 2 && offsets[i] <= table && (i == 0 || offsets[i - 1] <= offsets[i]),
-                "bad variable column offsets");
+    Require(maskAt >= 4, "linha curta demais");
+    const std::size_t slots = U16(row, maskAt - 2);
+    Require(slots <= r.columns && maskAt >= 6 + 2 * slots, "linha não corresponde à sua tabela");
+    const std::size_t table = maskAt - 4 - 2 * slots; // where the offsets end
+    for (std::size_t i = 0; i <= slots; ++i) {
+        const std::size_t offset = U16(row, maskAt - 4 - 2 * i);
+        Require(offset >= 2 && offset <= table && (i == 0 || r.varOffsets.back() <= offset),
+                "deslocamentos de colunas variáveis inválidos");
+        r.varOffsets.push_back(offset);
     }
-    return offsets;
+    return r;
 }
 
 void CheckRow(const std::vector<std::uint8_t>& file, const TableDef& t, Bytes row,
               std::size_t maxText) {
-    const std::size_t cols = U16(row, 0);
-    const std::size_t mask = (cols + 7) / 8;
-    Require(cols == t.columnCount && row.size() > mask + 2, "row does not match its table");
-    const std::vector<std::size_t> offsets = VariableOffsets(t, row, mask);
+    const RowLayout r = CrackRow(t, row);
+    const std::size_t slots = r.varOffsets.size() - 1;
     for (const Column& c : t.columns) {
-        const bool null = (row[row.size() - mask + c.number / 8] >> (c.number % 8) & 1) == 0;
-        if (c.fixed) {
-            Require(2 + c.fixedOffset + c.size <= offsets.front(), "fixed column outside its row");
+        // A variable column whose slot the row lacks is null; fixed columns take no reading
+        // past the row beyond what the engine itself bounds.
+        if (c.fixed || c.varIndex >= slots) {
             continue;
         }
-        const std::size_t size = offsets[c.varIndex + 1] - offsets[c.varIndex];
-        Require(c.type != kTypeText || size <= maxText, "text too long");
+        const std::size_t start = r.varOffsets[c.varIndex];
+        const std::size_t size = r.varOffsets[c.varIndex + 1] - start;
+        Require(c.type != kTypeText || size <= maxText, "texto longo demais");
+        // The engine reads a null bit past a short row's mask; the check takes it as set.
+        const std::size_t maskByte = row.size() - r.maskSize + c.number / 8;
+        const bool null = c.number / 8 < r.maskSize && (row[maskByte] >> (c.number % 8) & 1) == 0;
         if (!null && (c.type == kTypeMemo || c.type == kTypeOle) && size >= kLongValueHeader) {
-            CheckLongValue(file, row.subspan(offsets[c.varIndex], kLongValueHeader));
+            CheckLongValue(file, row.subspan(start, kLongValueHeader));
         }
     }
 }
@@ -198,7 +231,7 @@ void CheckHeader(const std::vector<std::uint8_t>& file) {
     static const std::string magic("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00\x00", 24);
     Require(!file.empty() && file.size() % kPageSize == 0 &&
                 std::equal(magic.begin(), magic.end(), file.begin()),
-            "not an Access 2000 file");
+            "não é um arquivo do Access 2000");
 }
 
 void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage) {
@@ -208,17 +241,17 @@ void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionP
     const std::size_t maxText = definitionPage == kCatalogPage ? 128 : 0x1FFF;
     CheckUsageMap(file, t.usedMap);
     CheckUsageMap(file, U32(Page(file, definitionPage), 59));
-    // Every page the engine could take for this table's data, by map or by scanning.
+    // Every page the engine could take for this table's data, by map or by scanning. A row
+    // moved to another page is read there, where the engine reaches it in its scan.
     for (std::uint32_t p = 1; p < file.size() / kPageSize; ++p) {
         Bytes page = Page(file, p);
         if (page[0] != kPageData || U32(page, 4) != definitionPage) {
             continue;
         }
-        const std::size_t rows = U16(page, kRowCountOffset);
+        const std::size_t rows = RowCount(page);
         for (std::size_t r = 0; r < rows; ++r) {
-            Bytes row = Row(page, r);
-            if ((U16(page, kRowTableOffset + 2 * r) & kDeletedRow) == 0) {
-                CheckRow(file, t, row, maxText);
+            if ((RowEntry(page, r) & kSkippedRow) == 0) {
+                CheckRow(file, t, Row(page, r), maxText);
             }
         }
     }
