@@ -1,6 +1,8 @@
 #include "JetWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,11 +23,6 @@ constexpr std::uint8_t kPageData = 0x01;
 constexpr std::uint8_t kPageTableDef = 0x02;
 constexpr std::uint8_t kPageUsageMap = 0x05;
 
-constexpr std::uint8_t kTypeInt = 0x03;
-constexpr std::uint8_t kTypeLong = 0x04;
-constexpr std::uint8_t kTypeText = 0x0A;
-constexpr std::uint8_t kTypeOle = 0x0B;
-
 constexpr std::uint8_t kUserTable = 0x4E;
 constexpr std::uint8_t kSystemTable = 0x53;
 constexpr std::int32_t kSystemObjectFlags = static_cast<std::int32_t>(0x80000002u);
@@ -37,6 +34,10 @@ constexpr std::uint16_t kMaxTextBytes = 2 * kMaxTextUnits;
 // Data pages: row count at 12, the row offset table from 14, rows packed down from the end.
 constexpr std::size_t kRowCountOffset = 12;
 constexpr std::size_t kRowTableOffset = 14;
+// Offset-entry flags: a deleted row, a pointer to a row moved elsewhere, and the moved row.
+constexpr std::uint16_t kDeletedRow = 0xC000;
+constexpr std::uint16_t kPointerRow = 0x4000;
+constexpr std::uint16_t kMovedRow = 0x8000;
 
 // Table usage maps are 64-byte rows: type 0 holds a bitmap of pages from a start page, type 1
 // points to whole pages of bitmap.
@@ -83,80 +84,38 @@ std::uint32_t PageRow(std::uint32_t page, std::uint8_t row) {
     return page << 8 | row;
 }
 
-struct Column {
-    std::u16string name;
-    std::uint8_t type;
-    std::uint16_t length; // bytes; 0 for long values
-    bool fixed;
-};
-
-// One stored value: its bytes, or nothing for a null.
-struct Field {
-    Bytes bytes;
-    bool null = false;
-};
-
-Field Int16Field(std::int16_t v) {
-    Bytes b;
-    Append16(b, static_cast<std::uint16_t>(v));
-    return {b};
-}
-
-Field Int32Field(std::int32_t v) {
-    Bytes b;
-    Append32(b, static_cast<std::uint32_t>(v));
-    return {b};
-}
-
-// Jet 4 row: column count, fixed values, variable values, then (read backwards from the end)
-// the null mask, the variable column count, their start offsets and the end of their data.
-Bytes EncodeRow(const std::vector<Column>& columns, const std::vector<Field>& fields) {
-    Bytes row;
-    Append16(row, static_cast<std::uint16_t>(columns.size()));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].fixed) {
-            row.insert(row.end(), fields[i].bytes.begin(), fields[i].bytes.end());
-        }
-    }
-    std::vector<std::uint16_t> starts;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!columns[i].fixed) {
-            starts.push_back(static_cast<std::uint16_t>(row.size()));
-            row.insert(row.end(), fields[i].bytes.begin(), fields[i].bytes.end());
-        }
-    }
-    Append16(row, static_cast<std::uint16_t>(row.size()));
-    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-        Append16(row, *it);
-    }
-    Append16(row, static_cast<std::uint16_t>(starts.size()));
-    Bytes mask((columns.size() + 7) / 8, 0);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!fields[i].null) {
-            mask[i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
-        }
-    }
-    row.insert(row.end(), mask.begin(), mask.end());
-    return row;
-}
-
 // Fills data pages of one table in row order, opening a new page when a row does not fit.
 class DataPages {
   public:
     explicit DataPages(std::uint32_t tableDefPage) : tableDefPage_(tableDefPage) {}
 
-    void Add(const Bytes& row) {
+    // Where a row went: the page (counted from this table's first) and its row number there.
+    struct Place {
+        std::size_t page;
+        std::uint8_t row;
+        std::size_t offset;
+    };
+
+    Place Add(const Bytes& row, std::uint16_t flags = 0) {
         if (pages_.empty() || !Fits(row.size())) {
             Open();
         }
         Bytes& page = pages_.back();
         low_ -= row.size();
         std::copy(row.begin(), row.end(), page.begin() + static_cast<std::ptrdiff_t>(low_));
-        Put16(page, kRowTableOffset + 2 * rows_, static_cast<std::uint16_t>(low_));
-        ++rows_;
-        Put16(page, kRowCountOffset, static_cast<std::uint16_t>(rows_));
-        Put16(page, 2, static_cast<std::uint16_t>(low_ - kRowTableOffset - 2 * rows_));
+        return AddEntry(static_cast<std::uint16_t>(low_ | flags));
     }
+
+    // A deleted row keeps its offset entry, flagged, and no bytes.
+    void AddDeleted() {
+        if (pages_.empty() || !Fits(0)) {
+            Open();
+        }
+        AddEntry(static_cast<std::uint16_t>(low_ | kDeletedRow));
+    }
+
+    bool Empty() const { return pages_.empty(); }
+    Bytes& PageAt(std::size_t index) { return pages_[index]; }
 
     // At least one page, so that a table without rows still owns a data page.
     std::vector<Bytes> Take() {
@@ -168,6 +127,16 @@ class DataPages {
 
   private:
     bool Fits(std::size_t size) const { return low_ >= size + kRowTableOffset + 2 * (rows_ + 1); }
+
+    Place AddEntry(std::uint16_t entry) {
+        Bytes& page = pages_.back();
+        Put16(page, kRowTableOffset + 2 * rows_, entry);
+        const Place place{pages_.size() - 1, static_cast<std::uint8_t>(rows_), low_};
+        ++rows_;
+        Put16(page, kRowCountOffset, static_cast<std::uint16_t>(rows_));
+        Put16(page, 2, static_cast<std::uint16_t>(low_ - kRowTableOffset - 2 * rows_));
+        return place;
+    }
 
     void Open() {
         Bytes page(kPageSize, 0);
@@ -187,39 +156,33 @@ class DataPages {
 };
 
 // The table definition: header, counts, usage map pointers, column entries, column names.
-Bytes EncodeTableDef(const std::vector<Column>& columns, std::uint32_t rowCount,
-                     std::uint8_t tableType, std::uint32_t usedMap, std::uint32_t freeMap) {
+Bytes EncodeTableDef(const TableDef& table, std::uint32_t rowCount, std::uint8_t tableType,
+                     std::uint32_t usedMap, std::uint32_t freeMap) {
+    const std::vector<Column>& columns = table.columns;
     Bytes page(kPageSize, 0);
     page[0] = kPageTableDef;
     page[1] = 0x01;
-    auto varCount = static_cast<std::uint16_t>(
-        std::count_if(columns.begin(), columns.end(), [](const Column& c) { return !c.fixed; }));
     Put32(page, 16, rowCount);
     page[40] = tableType;
-    Put16(page, 41, static_cast<std::uint16_t>(columns.size()));
-    Put16(page, 43, varCount);
+    Put16(page, 41, table.maxColumns);
+    Put16(page, 43, table.varCount);
     Put16(page, 45, static_cast<std::uint16_t>(columns.size()));
     Put32(page, 55, usedMap);
     Put32(page, 59, freeMap);
 
     std::size_t pos = kColumnsOffset;
-    std::uint16_t fixedOffset = 0;
-    std::uint16_t varIndex = 0;
     for (std::size_t i = 0; i < columns.size(); ++i, pos += kColumnEntrySize) {
         const Column& c = columns[i];
         page[pos] = c.type;
-        Put16(page, pos + 5, static_cast<std::uint16_t>(i));
-        Put16(page, pos + 7, c.fixed ? 0 : varIndex++);
+        Put16(page, pos + 5, c.number);
+        Put16(page, pos + 7, c.fixed ? 0 : c.varIndex);
         Put16(page, pos + 9, static_cast<std::uint16_t>(i));
         if (c.type == kTypeText) {
             Put16(page, pos + 11, kGeneralSortOrder);
         }
         page[pos + 15] = c.fixed ? 0x03 : 0x02;
-        Put16(page, pos + 21, c.fixed ? fixedOffset : 0);
+        Put16(page, pos + 21, c.fixed ? c.fixedOffset : 0);
         Put16(page, pos + 23, c.length);
-        if (c.fixed) {
-            fixedOffset = static_cast<std::uint16_t>(fixedOffset + c.length);
-        }
     }
     for (const Column& c : columns) {
         Bytes name = Ucs2(c.name);
@@ -285,7 +248,7 @@ void Rc4Xor(std::span<const std::uint8_t> key, std::span<std::uint8_t> data) {
 
 // Header page: signature, Jet 4 version, and the scrambled block (no key, no password, the
 // General sort order, no creation date so that output stays the same from run to run).
-Bytes HeaderPage() {
+Bytes HeaderPage(bool accessFields) {
     Bytes page(kPageSize, 0);
     page[1] = 0x01;
     const std::string signature = "Standard Jet DB";
@@ -294,61 +257,206 @@ Bytes HeaderPage() {
     constexpr std::size_t kScrambledStart = 0x18;
     constexpr std::size_t kScrambledSize = 128;
     Put16(page, 0x6E, kGeneralSortOrder);
+    if (accessFields) {
+        constexpr std::uint16_t kWesternCodePage = 1252;
+        constexpr double kCreated = 37773.5; // 1 June 2003, noon, in days from 30 December 1899
+        Put16(page, 0x3C, kWesternCodePage);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &kCreated, sizeof bits);
+        Put32(page, 0x72, static_cast<std::uint32_t>(bits));
+        Put32(page, 0x76, static_cast<std::uint32_t>(bits >> 32));
+    }
     const std::array<std::uint8_t, 4> key = {0xC7, 0xDA, 0x39, 0x6B};
     Rc4Xor(key, std::span(page).subspan(kScrambledStart, kScrambledSize));
     return page;
 }
 
-std::vector<Column> CatalogColumns() {
-    return {{u"Id", kTypeLong, 4, true},
-            {u"Name", kTypeText, kMaxTextBytes, false},
-            {u"Type", kTypeInt, 2, true},
-            {u"Flags", kTypeLong, 4, true},
-            {u"LvProp", kTypeOle, 0, false}};
+TableDef CatalogTable() {
+    return Numbered({{u"Id", kTypeLong, 4, true},
+                     {u"Name", kTypeText, kMaxTextBytes, false},
+                     {u"Type", kTypeInt, 2, true},
+                     {u"Flags", kTypeLong, 4, true},
+                     {u"LvProp", kTypeOle, 0, false}});
 }
 
 Bytes CatalogRow(std::uint32_t defPage, std::u16string_view name, std::int32_t flags) {
-    return EncodeRow(CatalogColumns(), {Int32Field(static_cast<std::int32_t>(defPage)),
-                                        {Ucs2(name)},
-                                        Int16Field(kObjectTable),
-                                        Int32Field(flags),
-                                        {{}, true}});
-}
-
-std::vector<Column> QuestionColumns() {
-    return {{u"nivel", kTypeLong, 4, true},
-            {u"cod", kTypeInt, 2, true},
-            {u"pergunta", kTypeText, kMaxTextBytes, false},
-            {u"resp1", kTypeText, kMaxTextBytes, false},
-            {u"resp2", kTypeText, kMaxTextBytes, false},
-            {u"resp3", kTypeText, kMaxTextBytes, false},
-            {u"resp4", kTypeText, kMaxTextBytes, false}};
-}
-
-Bytes QuestionRow(const Question& q) {
-    std::vector<Field> fields = {Int32Field(q.level), Int16Field(q.code)};
-    for (const std::u16string& text : q.texts) {
-        fields.push_back({Ucs2(text)});
-    }
-    return EncodeRow(QuestionColumns(), fields);
+    return EncodeRow(CatalogTable(), {Int32Field(static_cast<std::int32_t>(defPage)),
+                                      TextField(name),
+                                      Int16Field(kObjectTable),
+                                      Int32Field(flags),
+                                      {{}, true}});
 }
 
 void AppendPage(Bytes& image, const Bytes& page) {
     image.insert(image.end(), page.begin(), page.end());
 }
 
+// The table's data pages: its rows in order, then the overflow pages of the moved rows, each
+// pointer row naming where its row went.
+std::vector<Bytes> TablePages(const std::vector<StoredRow>& rows) {
+    DataPages data(kTableDefPage);
+    DataPages overflow(kTableDefPage);
+    std::vector<std::pair<DataPages::Place, DataPages::Place>> moves;
+    for (const StoredRow& row : rows) {
+        switch (row.kind) {
+        case StoredRow::Kind::Live:
+            data.Add(row.bytes);
+            break;
+        case StoredRow::Kind::Deleted:
+            data.AddDeleted();
+            break;
+        case StoredRow::Kind::Moved:
+            moves.emplace_back(data.Add(Bytes(4, 0), kPointerRow),
+                               overflow.Add(row.bytes, kMovedRow));
+            break;
+        }
+    }
+    std::vector<Bytes> pages = data.Take();
+    for (const auto& [pointer, target] : moves) {
+        const auto page = static_cast<std::uint32_t>(kFirstDataPage + pages.size() + target.page);
+        Put32(pages[pointer.page], pointer.offset, PageRow(page, target.row));
+    }
+    if (!overflow.Empty()) {
+        for (Bytes& page : overflow.Take()) {
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
 } // namespace
 
-std::vector<std::uint8_t> BuildDatabase(const std::vector<Question>& questions) {
+TableDef Numbered(std::vector<Column> columns) {
+    TableDef table;
+    std::uint16_t fixedOffset = 0;
+    for (Column& c : columns) {
+        c.number = static_cast<std::uint8_t>(table.maxColumns++);
+        if (c.fixed) {
+            c.fixedOffset = fixedOffset;
+            fixedOffset = static_cast<std::uint16_t>(fixedOffset + c.length);
+        } else {
+            c.varIndex = table.varCount++;
+        }
+    }
+    table.columns = std::move(columns);
+    return table;
+}
+
+TableDef WithoutField(TableDef table, std::u16string_view name) {
+    std::erase_if(table.columns, [&](const Column& c) { return c.name == name; });
+    return table;
+}
+
+TableDef WithField(TableDef table, Column column) {
+    column.number = static_cast<std::uint8_t>(table.maxColumns++);
+    if (column.fixed) {
+        column.fixedOffset = 0;
+        for (const Column& c : table.columns) {
+            if (c.fixed) {
+                column.fixedOffset = std::max<std::uint16_t>(
+                    column.fixedOffset, static_cast<std::uint16_t>(c.fixedOffset + c.length));
+            }
+        }
+    } else {
+        column.varIndex = table.varCount++;
+    }
+    table.columns.push_back(std::move(column));
+    return table;
+}
+
+Field Int16Field(std::int16_t v) {
+    Bytes b;
+    Append16(b, static_cast<std::uint16_t>(v));
+    return {b};
+}
+
+Field Int32Field(std::int32_t v) {
+    Bytes b;
+    Append32(b, static_cast<std::uint32_t>(v));
+    return {b};
+}
+
+Field TextField(std::u16string_view text) {
+    return {Ucs2(text)};
+}
+
+Field BoolField(bool v) {
+    return {{}, !v};
+}
+
+// Jet 4 row: column count, fixed area, variable values by slot, then (read backwards from the
+// end) the null mask, the slot count, the slots' start offsets and the end of their data. A slot
+// that no column uses any more stays in the row, empty.
+std::vector<std::uint8_t> EncodeRow(const TableDef& writtenWith, const std::vector<Field>& values) {
+    const std::vector<Column>& columns = writtenWith.columns;
+    Bytes row;
+    Append16(row, writtenWith.maxColumns);
+    std::size_t fixedSize = 0;
+    for (const Column& c : columns) {
+        if (c.fixed) {
+            fixedSize = std::max<std::size_t>(fixedSize, c.fixedOffset + c.length);
+        }
+    }
+    Bytes fixedArea(fixedSize, 0);
+    std::vector<const Field*> slots(writtenWith.varCount, nullptr);
+    Bytes mask((writtenWith.maxColumns + 7) / 8, 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        const Field& v = values[i];
+        if (c.fixed) {
+            std::copy(v.bytes.begin(), v.bytes.end(),
+                      fixedArea.begin() + static_cast<std::ptrdiff_t>(c.fixedOffset));
+        } else {
+            slots[c.varIndex] = &v;
+        }
+        if (!v.null) {
+            mask[c.number / 8] |= static_cast<std::uint8_t>(1u << (c.number % 8));
+        }
+    }
+    row.insert(row.end(), fixedArea.begin(), fixedArea.end());
+    std::vector<std::uint16_t> starts;
+    for (const Field* slot : slots) {
+        starts.push_back(static_cast<std::uint16_t>(row.size()));
+        if (slot != nullptr) {
+            row.insert(row.end(), slot->bytes.begin(), slot->bytes.end());
+        }
+    }
+    Append16(row, static_cast<std::uint16_t>(row.size()));
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+        Append16(row, *it);
+    }
+    Append16(row, static_cast<std::uint16_t>(starts.size()));
+    row.insert(row.end(), mask.begin(), mask.end());
+    return row;
+}
+
+TableDef QuestionTable() {
+    return Numbered({{u"nivel", kTypeLong, 4, true},
+                     {u"cod", kTypeInt, 2, true},
+                     {u"pergunta", kTypeText, kMaxTextBytes, false},
+                     {u"resp1", kTypeText, kMaxTextBytes, false},
+                     {u"resp2", kTypeText, kMaxTextBytes, false},
+                     {u"resp3", kTypeText, kMaxTextBytes, false},
+                     {u"resp4", kTypeText, kMaxTextBytes, false}});
+}
+
+std::vector<Field> QuestionFields(const Question& q) {
+    std::vector<Field> fields = {Int32Field(q.level), Int16Field(q.code)};
+    for (const std::u16string& text : q.texts) {
+        fields.push_back(TextField(text));
+    }
+    return fields;
+}
+
+std::vector<std::uint8_t> BuildDatabase(const Layout& layout) {
     DataPages catalog(kCatalogDefPage);
     catalog.Add(CatalogRow(kCatalogDefPage, u"MSysObjects", kSystemObjectFlags));
+    for (std::size_t i = 0; i < layout.deletedCatalogRows; ++i) {
+        catalog.AddDeleted();
+    }
     catalog.Add(CatalogRow(kTableDefPage, u"dados", 0));
 
-    DataPages data(kTableDefPage);
-    for (const Question& q : questions) {
-        data.Add(QuestionRow(q));
-    }
-    std::vector<Bytes> dataPages = data.Take();
+    std::vector<Bytes> dataPages = TablePages(layout.rows);
     const std::size_t dataCount = dataPages.size();
     const bool inlineMap = dataCount <= kInlineMapPages;
     const auto bitmapPage = static_cast<std::uint32_t>(kFirstDataPage + dataCount);
@@ -363,14 +471,16 @@ std::vector<std::uint8_t> BuildDatabase(const std::vector<Question>& questions) 
     maps.Add(inlineMap ? InlineUsageMap(kFirstDataPage, dataCount) : PagedUsageMap(bitmapPage));
     maps.Add(InlineUsageMap(kFirstDataPage, 0));
 
+    const auto rowCount = static_cast<std::uint32_t>(
+        std::count_if(layout.rows.begin(), layout.rows.end(),
+                      [](const StoredRow& r) { return r.kind != StoredRow::Kind::Deleted; }));
     Bytes image;
-    AppendPage(image, HeaderPage());
+    AppendPage(image, HeaderPage(layout.accessHeader));
     AppendPage(image, maps.Take().front());
-    AppendPage(image, EncodeTableDef(CatalogColumns(), 2, kSystemTable, PageRow(kMapsPage, 0),
+    AppendPage(image, EncodeTableDef(CatalogTable(), 2, kSystemTable, PageRow(kMapsPage, 0),
                                      PageRow(kMapsPage, 1)));
-    AppendPage(image,
-               EncodeTableDef(QuestionColumns(), static_cast<std::uint32_t>(questions.size()),
-                              kUserTable, PageRow(kMapsPage, 2), PageRow(kMapsPage, 3)));
+    AppendPage(image, EncodeTableDef(layout.dados, rowCount, kUserTable, PageRow(kMapsPage, 2),
+                                     PageRow(kMapsPage, 3)));
     AppendPage(image, catalog.Take().front());
     for (const Bytes& page : dataPages) {
         AppendPage(image, page);
@@ -379,6 +489,15 @@ std::vector<std::uint8_t> BuildDatabase(const std::vector<Question>& questions) 
         AppendPage(image, BitmapPage(kFirstDataPage, dataCount));
     }
     return image;
+}
+
+std::vector<std::uint8_t> BuildDatabase(const std::vector<Question>& questions) {
+    Layout layout{QuestionTable(), {}, 0, false};
+    const TableDef& table = layout.dados;
+    for (const Question& q : questions) {
+        layout.rows.push_back({StoredRow::Kind::Live, EncodeRow(table, QuestionFields(q))});
+    }
+    return BuildDatabase(layout);
 }
 
 } // namespace mdbwrite
