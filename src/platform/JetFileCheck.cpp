@@ -138,14 +138,34 @@ TableDef ReadTableDef(const std::vector<std::uint8_t>& file, std::uint32_t page)
     return t;
 }
 
+// Every page a bitmap of `bits` starting at page `first` marks must be in the file: the engine
+// stops reading a table at the first page it cannot read, leaving the rest of its rows out.
+void CheckMapBits(const std::vector<std::uint8_t>& file, std::uint32_t first, Bytes bits) {
+    const std::size_t pages = file.size() / kPageSize;
+    for (std::size_t i = 0; i < 8 * bits.size(); ++i) {
+        Require((bits[i / 8] >> (i % 8) & 1) == 0 || first + i < pages,
+                "mapa de uso aponta além do fim do arquivo");
+    }
+}
+
+// Type 0 maps hold a bitmap of pages from a start page; type 1 maps name pages of bitmap, each
+// covering its own run of pages.
 void CheckUsageMap(const std::vector<std::uint8_t>& file, std::uint32_t pointer) {
     Bytes map = PageRow(file, pointer);
     Require(map.size() >= 5 && map[0] <= 1, "mapa de uso inválido");
-    if (map[0] == 1) {
-        for (std::size_t at = 1; at + 4 <= map.size(); at += 4) {
-            const std::uint32_t page = U32(map, at);
-            Require(page == 0 || Page(file, page)[0] == kPageUsageMap,
-                    "página de mapa de uso inválida");
+    if (map[0] == 0) {
+        CheckMapBits(file, U32(map, 1), map.subspan(5));
+        return;
+    }
+    constexpr std::size_t kMapPageHeader = 4;
+    constexpr std::size_t kPagesPerMapPage = (kPageSize - kMapPageHeader) * 8;
+    for (std::size_t at = 1; at + 4 <= map.size(); at += 4) {
+        const std::uint32_t page = U32(map, at);
+        if (page != 0) {
+            Bytes bitmap = Page(file, page);
+            Require(bitmap[0] == kPageUsageMap, "página de mapa de uso inválida");
+            CheckMapBits(file, static_cast<std::uint32_t>((at - 1) / 4 * kPagesPerMapPage),
+                         bitmap.subspan(kMapPageHeader));
         }
     }
 }

@@ -113,6 +113,8 @@ TEST(EditedDatabase, RowsReadAsTheAuthorLeftThem) {
     // Moved rows are read where the engine's scan reaches them: after the rows in place.
     ASSERT_EQ(all["moved rows"].size(), 12u);
     EXPECT_EQ(all["moved rows"][9][1], "200");
+    EXPECT_EQ(all["moved rows"][9][7], "dica acrescentada");
+    EXPECT_EQ(all["moved rows"][8][7], "");
     // Yes and No are both values.
     ASSERT_EQ(all["yes/no field"].size(), 12u);
     EXPECT_EQ(all["yes/no field"][0][7], "1");

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/SoundFile.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/EditedDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 namespace fs = std::filesystem;
 using testing_support::FileBytes;
 using testing_support::ForEachSpecialFile;
+using testing_support::kJetPage;
 using testing_support::Mutated;
 using testing_support::PutFile;
 
@@ -71,7 +73,134 @@ std::string Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std
     return b + std::string(pixels, '\x40');
 }
 
+// The number of the error that reading every row of the question database raises, or 0 when
+// it reads.
+int DatabaseError(const fs::path& file, const std::string& query) {
+    try {
+        ui::DataControl dtSC;
+        dtSC.DatabaseName = file.string();
+        dtSC.RecordSource = query;
+        dtSC.Refresh();
+        for (; !dtSC.EOF_(); dtSC.MoveNext()) {
+            dtSC.FieldText("pergunta");
+        }
+        return 0;
+    } catch (const ui::RuntimeError& e) {
+        return e.Number();
+    }
+}
+
+std::uint16_t Get16(const std::string& b, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+void Set16(std::string& b, std::size_t at, std::uint16_t v) {
+    b[at] = static_cast<char>(v);
+    b[at + 1] = static_cast<char>(v >> 8);
+}
+
+// Where things lie in the first page of questions: the offset entry of its first row after the
+// first that is neither deleted nor moved, and that row's start and end.
+struct LiveRow {
+    std::size_t entry;
+    std::size_t start;
+    std::size_t end;
+};
+
+LiveRow FirstLiveRow(const std::string& b) {
+    const std::size_t page = testing_support::kFirstQuestionsPage * kJetPage;
+    for (std::size_t r = 1; r < Get16(b, page + 12); ++r) {
+        const std::uint16_t entry = Get16(b, page + 14 + 2 * r);
+        if ((entry & 0xC000) == 0) {
+            return {page + 14 + 2 * r, page + (entry & 0x1FFFu),
+                    page + (Get16(b, page + 12 + 2 * r) & 0x1FFFu)};
+        }
+    }
+    ADD_FAILURE() << "no live row";
+    return {};
+}
+
 } // namespace
+
+// Damaged copies of databases as Access leaves them after edits: cut short, offsets and
+// column counts out of range end in the run-time error; bytes flipped in the row tables either
+// read or end in it, in bounded time (the sanitizer build catches anything worse).
+TEST_F(HostileFiles, DamagedEditedDatabasesEndInTheRunTimeError) {
+    const fs::path file = dir / "bot_sc.bmp";
+    const std::string all = "Select * FROM dados";
+    std::mt19937 random(1503);
+    for (const auto& db : testing_support::EditedDatabases()) {
+        SCOPED_TRACE(db.name);
+        const std::string good(db.bytes.begin(), db.bytes.end());
+        PutFile(file, good);
+        ASSERT_EQ(DatabaseError(file, all), 0);
+        alarm(120);
+        for (std::size_t size = 0; size < good.size(); size += kJetPage / 2) {
+            PutFile(file, good.substr(0, size));
+            EXPECT_EQ(DatabaseError(file, all), ui::ERR_DATABASE) << size;
+        }
+
+        const std::size_t def = testing_support::kQuestionsDefPage * kJetPage;
+        const LiveRow row = FirstLiveRow(good);
+        const std::size_t rowColumns = Get16(good, row.start);
+        const std::size_t maskAt = row.end - (rowColumns + 7) / 8;
+        const auto damaged = [&](const char* what, auto change) {
+            std::string bytes = good;
+            change(bytes);
+            PutFile(file, bytes);
+            EXPECT_EQ(DatabaseError(file, all), ui::ERR_DATABASE) << what;
+            EXPECT_EQ(DatabaseError(file, all + " WHERE nivel = 1"), ui::ERR_DATABASE) << what;
+        };
+        damaged("row past the page", [&](std::string& b) { Set16(b, row.entry, 0x1FFF); });
+        damaged("row in the row table", [&](std::string& b) { Set16(b, row.entry, 20); });
+        damaged("row ending before it starts", [&](std::string& b) {
+            Set16(b, row.entry, static_cast<std::uint16_t>(row.end % kJetPage + 1));
+        });
+        damaged("row count past the page", [&](std::string& b) {
+            Set16(b, testing_support::kFirstQuestionsPage * kJetPage + 12, 2100);
+        });
+        damaged("catalog row past the page", [&](std::string& b) {
+            Set16(b, testing_support::kCatalogDataPage * kJetPage + 14, 0x1FF0);
+        });
+        damaged("most columns past the engine's", [&](std::string& b) { Set16(b, def + 41, 300); });
+        damaged("fewer columns than the table holds",
+                [&](std::string& b) { Set16(b, def + 41, 2); });
+        damaged("column number past the most", [&](std::string& b) { b[def + 63 + 5] = 60; });
+        damaged("variable slot past the count", [&](std::string& b) {
+            for (std::size_t at = def + 63;; at += 25) {
+                if ((b[at + 15] & 1) == 0) {
+                    Set16(b, at + 7, Get16(b, def + 43));
+                    return;
+                }
+            }
+        });
+        damaged("row with more columns than the table's most", [&](std::string& b) {
+            Set16(b, row.start, static_cast<std::uint16_t>(Get16(b, def + 41) + 1));
+        });
+        damaged("row with more slots than columns", [&](std::string& b) {
+            Set16(b, maskAt - 2, static_cast<std::uint16_t>(rowColumns + 1));
+        });
+        damaged("variable offset past the row's data",
+                [&](std::string& b) { Set16(b, maskAt - 4, 0x0FF0); });
+
+        // Random bytes in the row tables of the catalog and question pages.
+        for (int round = 0; round < 150; ++round) {
+            std::string bytes = good;
+            const std::size_t pages = good.size() / kJetPage;
+            for (int i = 1 + static_cast<int>(random() % 4); i > 0; --i) {
+                const std::size_t page = testing_support::kCatalogDataPage +
+                                         random() % (pages - testing_support::kCatalogDataPage);
+                const std::size_t rows = Get16(good, page * kJetPage + 12);
+                bytes[page * kJetPage + 12 + random() % (2 + 2 * rows)] =
+                    static_cast<char>(random());
+            }
+            PutFile(file, bytes);
+            DatabaseError(file, all); // reads, or raises a run-time error of any number
+        }
+        alarm(0);
+    }
+}
 
 TEST_F(HostileFiles, PictureHeadersMustDeclareWhatTheFileHolds) {
     const struct {

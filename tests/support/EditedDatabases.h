@@ -124,14 +124,17 @@ inline std::vector<EditedDatabase> EditedDatabases() {
     }
     out.push_back(Edited("added fields", added));
 
-    // Rows that grew past their page: a pointer row in place, the row on an overflow page.
-    Layout moved{QuestionTable(), {}, 0, false};
+    // Rows that grew past their page when a field added later was filled in: a pointer row in
+    // their place, the row itself, with the table's new counts, on an overflow page.
+    Layout moved{WithField(before, {u"dica", kTypeText, 510, false}), {}, 0, false};
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        StoredRow row = LiveRow(moved.dados, QuestionFields(questions[i]));
+        std::vector<Field> values = QuestionFields(questions[i]);
         if (i % 5 == 2) {
-            row.kind = StoredRow::Kind::Moved;
+            values.push_back(TextField(u"dica acrescentada"));
+            moved.rows.push_back({StoredRow::Kind::Moved, EncodeRow(moved.dados, values)});
+        } else {
+            moved.rows.push_back(LiveRow(before, values));
         }
-        moved.rows.push_back(row);
     }
     out.push_back(Edited("moved rows", moved));
 
