@@ -6,6 +6,7 @@
 #include "JetWriter.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct EditedDatabase {
     std::vector<std::string> fields; // the table's fields, in column-number order
     std::vector<std::uint8_t> bytes;
 };
+
+inline void PrintTo(const EditedDatabase& db, std::ostream* os) {
+    *os << db.name;
+}
 
 // Page numbers in every database the writer lays out.
 constexpr std::size_t kJetPage = mdbwrite::kPageSize;
