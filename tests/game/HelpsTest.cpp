@@ -207,7 +207,8 @@ TEST_F(Ajudas, BoardsPanelClosesOnAClickAndTheSecondPanelStartsAfresh) {
     EXPECT_EQ(J().ajudas.painel.TempoAjuda, 20);
     EXPECT_EQ(J().barra.Width(), 185);
     EXPECT_TRUE(Coberta(1) && Coberta(2));
-    Clica(376 + 5, 163 + 5);
+    // On the countdown bar, which is part of the panel.
+    Clica(376 + 28 + 92, 163 + 175 + 1);
     RunFor(1);
     EXPECT_FALSE(J().pic_Ajuda.Visible());
     EXPECT_FALSE(J().ajudas.painel.Timer_Ajuda.Enabled());
