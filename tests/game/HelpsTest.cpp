@@ -219,6 +219,21 @@ TEST_F(Ajudas, BoardsPanelClosesOnAClickAndTheSecondPanelStartsAfresh) {
     EXPECT_TRUE(Coberta(1) && Coberta(2));
 }
 
+// "100%" is the widest share; every share stays on one line of its board.
+TEST_F(Ajudas, EveryShareFitsItsBoardOnOneLine) {
+    Comeca();
+    PedeESim(2);
+    for (int a = 0; a < 4; ++a) {
+        ui::Label& placa = J().lblAjuda[a];
+        ASSERT_TRUE(placa.Visible());
+        for (int p = 0; p <= 100; ++p) {
+            placa.Caption(std::to_string(p) + "%");
+            EXPECT_EQ(placa.Lines(), std::vector<std::string>{placa.Caption()}) << a;
+            EXPECT_LE(ui::TextWidth(placa.Caption(), placa.TextFont()), placa.Width()) << a;
+        }
+    }
+}
+
 // A level without rows leaves the question with a right alternative of 0, which no
 // alternative matches: the votes forced to it count for none, and the sum is nudged once.
 TEST_F(Ajudas, BoardsAndGuestsOnALevelWithoutRowsNameNoAlternative) {
