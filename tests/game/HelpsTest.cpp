@@ -401,6 +401,27 @@ TEST_F(Ajudas, TimeOutDuringTheRevealEndsTheGameAndTheRevealStops) {
     EXPECT_TRUE(frmMenu.Loaded());
 }
 
+// The time-out falls due as the picked card's "tickone" is about to sound: the card is not
+// turned on the ended game.
+TEST_F(Ajudas, TimeOutAsThePickedCardSoundsTurnsNoCard) {
+    gametest::Relogio relogio(backend());
+    Comeca();
+    PedeESim(0);
+    Sorteia({3});
+    gametest::TempoAcabaQuando(relogio, backend(), J(), [this] {
+        return J().confirmacao.Acao == 51 && !J().ajudas.cartas.CartasAtivas;
+    });
+    const auto marca = Marca();
+    ClicaCarta(2);
+    RunFor(5000);
+    EXPECT_EQ(Mensagem(), "FIM DO TEMPO");
+    EXPECT_EQ(Efeitos(marca), (Sons{"tempoesg"}));
+    EXPECT_TRUE(pedidos.empty());
+    EXPECT_FALSE(Mostra(J().carta[2].Picture(), Face("3-3")));
+    EXPECT_TRUE(AlternativasVisiveis({1, 2, 3, 4}));
+    EXPECT_TRUE(frmMenu.Loaded());
+}
+
 TEST_F(Ajudas, TimeOutWhileThePanelIsOpenOrItsSoundPlaysEndsTheGameOnce) {
     {
         Comeca();
