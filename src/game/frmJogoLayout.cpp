@@ -89,7 +89,8 @@ void LayoutJogo::DesenhaTela() {
     j.pic_Ajuda.Visible(false);
     j.barra.Move(28, 175, 185, 3);
     for (auto& lbl : j.lblAjuda) {
-        lbl.Move(0, 0, 57, 37);
+        // Wide enough for "100%" on one line at 18 points.
+        lbl.Move(0, 0, 61, 37);
         lbl.FontSize(18);
         lbl.FontBold(true);
         // The panel pictures draw a box on each label; the caption sits in its middle.

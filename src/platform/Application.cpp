@@ -71,6 +71,11 @@ Application& Application::Current() {
 }
 
 void Application::DoEvents() {
+    HandlePending();
+    Draw();
+}
+
+void Application::HandlePending() {
     OpenBox* box = ShownBox();
     InputEvent event;
     if (box != nullptr) {
@@ -87,16 +92,18 @@ void Application::DoEvents() {
     audio_->Update(Ticks());
     FireDueTimers();
     RunPosted();
-    Draw();
 }
 
 void Application::SpinUntil(const std::function<bool()>& done, std::optional<std::uint32_t> wake) {
     Flush();
     for (;;) {
-        DoEvents();
+        HandlePending();
+        // What ended the wait is drawn together with what the waiting handler does next: a
+        // screen that a modal one uncovers is not shown before its handler has gone on.
         if (done()) {
             return;
         }
+        Draw();
         Idle(wake ? static_cast<std::uint32_t>(std::max<std::int32_t>(0, Until(*wake, Ticks())))
                   : 1000);
     }

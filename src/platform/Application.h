@@ -108,6 +108,8 @@ class Application {
         std::weak_ptr<Receiver> to;
         std::function<void()> work;
     };
+    // DoEvents without the drawing.
+    void HandlePending();
     void Dispatch(const InputEvent& event);
     OpenBox* ShownBox() const;
     void AnswerBox(OpenBox& box, const InputEvent& event);

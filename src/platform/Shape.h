@@ -1,4 +1,5 @@
-// A filled rectangle with a border.
+// A filled rectangle with a border. Like a line it is only drawn: the pointer goes through it
+// to what lies beneath.
 #pragma once
 
 #include "platform/Control.h"
@@ -13,6 +14,7 @@ class Shape : public Control {
     void FillColor(std::uint32_t c);
     std::uint32_t FillColor() const { return fillColor_; }
     void BorderColor(std::uint32_t c);
+    bool Hittable() const override { return false; }
     void Draw(SDL_Surface* target, int x, int y) const override;
 
   private:

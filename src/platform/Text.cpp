@@ -163,6 +163,10 @@ int LineHeight(const Font& font) {
     return TTF_FontHeight(Open(font));
 }
 
+int Ascent(const Font& font) {
+    return TTF_FontAscent(Open(font));
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string current;

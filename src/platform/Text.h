@@ -22,6 +22,8 @@ int TextWidth(const std::string& text, const Font& font);
 // Closes every face opened so far; they reopen when next used.
 void ClearTextCache();
 int LineHeight(const Font& font);
+// Pixels from the top of a line to its baseline.
+int Ascent(const Font& font);
 
 // Breaks at carriage returns and line feeds only.
 std::vector<std::string> SplitLines(const std::string& text);

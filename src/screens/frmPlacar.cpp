@@ -6,6 +6,7 @@
 #include "core/Globais.h"
 #include "core/Premios.h"
 #include "platform/Colour.h"
+#include "platform/Text.h"
 #include "screens/frmMenu.h"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ const Comportamento PLACAR{
 enum { MENU, LIMPAR };
 
 constexpr float TAMANHO_FONTE = 21.75f;
+// One pixel of height at 96 DPI.
+constexpr float PASSO_FONTE = 0.75f;
+constexpr float MENOR_FONTE = 6;
+// What a name keeps clear before its prize: about a blank of the board's font.
+constexpr float FOLGA_PREMIO = 8;
+constexpr float SOMBRA_X = 2;
+constexpr float SOMBRA_Y = 3;
 
 void Estilo(ui::Label& rotulo, std::uint32_t cor) {
     rotulo.FontSize(TAMANHO_FONTE);
@@ -81,9 +89,9 @@ void frmPlacarForm::PosicionaLabels() {
     for (int i = 0; i < 5; ++i) {
         const float topo = static_cast<float>(161 + 59 * i);
         lblNome[i].Move(152, topo);
-        lblNomeSombra[i].Move(lblNome[i].Left() + 2, lblNome[i].Top() + 3);
+        lblNomeSombra[i].Move(lblNome[i].Left() + SOMBRA_X, lblNome[i].Top() + SOMBRA_Y);
         lblPremio[i].Move(330, topo);
-        lblPremioSombra[i].Move(lblPremio[i].Left() + 2, lblNome[i].Top() + 3);
+        lblPremioSombra[i].Move(lblPremio[i].Left() + SOMBRA_X, lblNome[i].Top() + SOMBRA_Y);
     }
 }
 
@@ -127,10 +135,33 @@ void frmPlacarForm::MostraPlacar() {
     for (int i = 0; i < 5; ++i) {
         lblNome[i].Caption(PlacarNome[i + 1]);
         lblPremio[i].Caption(TextoDoDegrau(PlacarNivel[i + 1]));
+        AjustaNome(i);
         const bool comNome = !lblNome[i].Caption().empty();
         lblPremioSombra[i].Visible(comNome);
         lblPremio[i].Visible(comNome);
     }
+}
+
+// A long name of wide letters would run into its prize: its font goes down a pixel at a time
+// until it ends clear of the prize's text, and it stays on the prize's baseline.
+void frmPlacarForm::AjustaNome(int i) {
+    ui::Label& nome = lblNome[i];
+    const ui::Label& premio = lblPremio[i];
+    const float limite = premio.Left() + premio.Width() -
+                         static_cast<float>(ui::TextWidth(premio.Caption(), premio.TextFont())) -
+                         FOLGA_PREMIO;
+    ui::Font fonte{TAMANHO_FONTE, true};
+    while (fonte.size > MENOR_FONTE &&
+           nome.Left() + SOMBRA_X + static_cast<float>(ui::TextWidth(nome.Caption(), fonte)) >
+               limite) {
+        fonte.size -= PASSO_FONTE;
+    }
+    const float topo =
+        premio.Top() + static_cast<float>(ui::Ascent(premio.TextFont()) - ui::Ascent(fonte));
+    nome.FontSize(fonte.size);
+    nome.Move(nome.Left(), topo);
+    lblNomeSombra[i].FontSize(fonte.size);
+    lblNomeSombra[i].Move(nome.Left() + SOMBRA_X, topo + SOMBRA_Y);
 }
 
 void frmPlacarForm::MostraLinha(int i) {

@@ -32,6 +32,8 @@ class frmPlacarForm : public TelaPadrao {
 
   private:
     void PiscaLinhaNova();
+    // Fits row i's name beside its prize.
+    void AjustaNome(int i);
     // Shows a row's labels as the board shows them: the prize text only beside a name.
     void MostraLinha(int i);
 };

@@ -95,6 +95,57 @@ TEST_F(Jogo, EachQuestionIsOnScreenWhenItsFirstSoundBegins) {
     EXPECT_EQ(vistas, perguntas);
 }
 
+// The ladder closes by itself and by Space; either way the game screen comes back only with
+// the next question on it.
+TEST_F(Jogo, NoFrameShowsThePreviousQuestionOnceTheLadderHasCovered) {
+    gametest::Relogio relogio(backend());
+    Comeca();
+    fechaStatus = false;
+    const auto mostra = [](const ui::HeadlessBackend::Frame& frame, const std::string& texto) {
+        return std::find(frame.captions.begin(), frame.captions.end(), texto) !=
+               frame.captions.end();
+    };
+    bool feito = false;
+    for (const bool espaco : {false, true}) {
+        SCOPED_TRACE(espaco ? "closed by Space" : "closed by the voice");
+        // Space well after the blink's last frame, when the next frame may go out at once.
+        feito = false;
+        relogio.acao = [this, espaco, &feito, piscou = std::uint32_t{0}]() mutable {
+            if (!espaco || feito || !frmStatus.Loaded() || frmStatus->Piscadas < 6) {
+                return;
+            }
+            if (piscou == 0) {
+                piscou = backend().Ticks();
+            } else if (backend().Ticks() - piscou >= 20) {
+                feito = true;
+                PressKey(' ');
+            }
+        };
+        const std::string anterior = J().lblPergunta.Caption();
+        const std::size_t desde = backend().PresentedFrames().size();
+        ClicaResposta(Certa());
+        ClicaSim();
+        RunFor(10000);
+        ASSERT_FALSE(frmStatus.Loaded());
+        ASSERT_EQ(feito, espaco);
+        const std::string nova = J().lblPergunta.Caption();
+        ASSERT_NE(nova, anterior);
+        // The ladder's frames are those without captions.
+        const auto& frames = backend().PresentedFrames();
+        const auto escada =
+            std::find_if(frames.begin() + static_cast<std::ptrdiff_t>(desde), frames.end(),
+                         [](const auto& f) { return f.captions.empty(); });
+        ASSERT_NE(escada, frames.end()) << "the ladder was never presented";
+        const auto volta =
+            std::find_if(escada, frames.end(), [](const auto& f) { return !f.captions.empty(); });
+        ASSERT_NE(volta, frames.end());
+        for (auto f = volta; f != frames.end(); ++f) {
+            EXPECT_FALSE(mostra(*f, anterior)) << "frame at " << f->at;
+            EXPECT_TRUE(mostra(*f, nova)) << "frame at " << f->at;
+        }
+    }
+}
+
 TEST_F(Jogo, StopOnTheSecondQuestionKeepsTheFirstStep) {
     Comeca();
     Acerta();

@@ -207,7 +207,8 @@ TEST_F(Ajudas, BoardsPanelClosesOnAClickAndTheSecondPanelStartsAfresh) {
     EXPECT_EQ(J().ajudas.painel.TempoAjuda, 20);
     EXPECT_EQ(J().barra.Width(), 185);
     EXPECT_TRUE(Coberta(1) && Coberta(2));
-    Clica(376 + 5, 163 + 5);
+    // On the countdown bar, which is part of the panel.
+    Clica(376 + 28 + 92, 163 + 175 + 1);
     RunFor(1);
     EXPECT_FALSE(J().pic_Ajuda.Visible());
     EXPECT_FALSE(J().ajudas.painel.Timer_Ajuda.Enabled());
@@ -216,6 +217,21 @@ TEST_F(Ajudas, BoardsPanelClosesOnAClickAndTheSecondPanelStartsAfresh) {
     Move(10, 10);
     RunFor(1);
     EXPECT_TRUE(Coberta(1) && Coberta(2));
+}
+
+// "100%" is the widest share; every share stays on one line of its board.
+TEST_F(Ajudas, EveryShareFitsItsBoardOnOneLine) {
+    Comeca();
+    PedeESim(2);
+    for (int a = 0; a < 4; ++a) {
+        ui::Label& placa = J().lblAjuda[a];
+        ASSERT_TRUE(placa.Visible());
+        for (int p = 0; p <= 100; ++p) {
+            placa.Caption(std::to_string(p) + "%");
+            EXPECT_EQ(placa.Lines(), std::vector<std::string>{placa.Caption()}) << a;
+            EXPECT_LE(ui::TextWidth(placa.Caption(), placa.TextFont()), placa.Width()) << a;
+        }
+    }
 }
 
 // A level without rows leaves the question with a right alternative of 0, which no
@@ -382,6 +398,27 @@ TEST_F(Ajudas, TimeOutDuringTheRevealEndsTheGameAndTheRevealStops) {
     EXPECT_TRUE(AlternativasVisiveis({2, 3, 4}));
     EXPECT_TRUE(J().PicCartas.Visible());
     EXPECT_FALSE(frmJogo.Loaded());
+    EXPECT_TRUE(frmMenu.Loaded());
+}
+
+// The time-out falls due as the picked card's "tickone" is about to sound: the card is not
+// turned on the ended game.
+TEST_F(Ajudas, TimeOutAsThePickedCardSoundsTurnsNoCard) {
+    gametest::Relogio relogio(backend());
+    Comeca();
+    PedeESim(0);
+    Sorteia({3});
+    gametest::TempoAcabaQuando(relogio, backend(), J(), [this] {
+        return J().confirmacao.Acao == 51 && !J().ajudas.cartas.CartasAtivas;
+    });
+    const auto marca = Marca();
+    ClicaCarta(2);
+    RunFor(5000);
+    EXPECT_EQ(Mensagem(), "FIM DO TEMPO");
+    EXPECT_EQ(Efeitos(marca), (Sons{"tempoesg"}));
+    EXPECT_TRUE(pedidos.empty());
+    EXPECT_FALSE(Mostra(J().carta[2].Picture(), Face("3-3")));
+    EXPECT_TRUE(AlternativasVisiveis({1, 2, 3, 4}));
     EXPECT_TRUE(frmMenu.Loaded());
 }
 

@@ -280,6 +280,50 @@ TEST_F(EndOfGame, MenuDuringTheBlinkClosesTheBoardWhichTheBlinkNoLongerTouches) 
     EXPECT_EQ(Rungs(), (std::vector<int>{22, 15, 15, 15, 9}));
 }
 
+// The name entry takes up to ten capitals: the widest of them stay clear of the prize beside
+// them in every row, on the prize's baseline, while a short name keeps the board's size.
+TEST_F(EndOfGame, TheWidestNamesStayClearOfTheirPrizesInEveryRow) {
+    EndGame({22, 22, 22, 22, 22}, 0);
+    ASSERT_TRUE(Step([] { frmPlacar.Show(); }));
+    auto& placar = *frmPlacar;
+    const auto fim = [](const ui::Label& rotulo) { return rotulo.Left() + rotulo.Width(); };
+    const auto inicioDoTexto = [&](const ui::Label& rotulo) {
+        return fim(rotulo) - static_cast<float>(ui::TextWidth(rotulo.Caption(), rotulo.TextFont()));
+    };
+    const auto linhaDeBase = [](const ui::Label& rotulo) {
+        return rotulo.Top() + static_cast<float>(ui::Ascent(rotulo.TextFont()));
+    };
+    for (const std::array<int, 5>& degraus :
+         {std::array<int, 5>{22, 22, 22, 22, 22}, std::array<int, 5>{21, 21, 16, 9, 2}}) {
+        for (const char* nome : {"WWWWWWWWWW", "MMMMMMMMMM", "WELLINGTON", "ANA"}) {
+            SCOPED_TRACE(nome);
+            ASSERT_TRUE(Step([&] {
+                for (int r = 1; r <= 5; ++r) {
+                    PlacarNome[r] = nome;
+                    PlacarNivel[r] = static_cast<std::uint8_t>(degraus[r - 1]);
+                }
+                placar.MostraPlacar();
+            }));
+            for (int i = 0; i < 5; ++i) {
+                SCOPED_TRACE(placar.lblPremio[i].Caption());
+                const ui::Label& lbl = placar.lblNome[i];
+                const ui::Label& sombra = placar.lblNomeSombra[i];
+                ASSERT_EQ(lbl.Caption(), nome);
+                EXPECT_EQ(lbl.Lines().size(), 1u);
+                EXPECT_LE(ui::TextWidth(nome, lbl.TextFont()), lbl.Width());
+                EXPECT_EQ(sombra.TextFont().size, lbl.TextFont().size);
+                EXPECT_LT(std::max(fim(lbl), fim(sombra)),
+                          std::min(inicioDoTexto(placar.lblPremio[i]),
+                                   inicioDoTexto(placar.lblPremioSombra[i])));
+                EXPECT_EQ(linhaDeBase(lbl), linhaDeBase(placar.lblPremio[i]));
+                EXPECT_EQ(sombra.Left() - lbl.Left(), 2);
+                EXPECT_EQ(sombra.Top() - lbl.Top(), 3);
+            }
+        }
+    }
+    EXPECT_EQ(placar.lblNome[0].TextFont().size, placar.lblPremio[0].TextFont().size);
+}
+
 // Opened from the menu the board enters nothing and nothing blinks; rungs beyond the ladder
 // from a damaged settings file show as empty texts.
 TEST_F(EndOfGame, FromTheMenuTheBoardEntersNothingAndRungsBeyondTheLadderShowEmpty) {

@@ -12,7 +12,7 @@ using namespace colors;
 
 constexpr std::array<Rect, 4> kCards = {
     {{32, 85, 61, 91}, {72, 78, 61, 91}, {111, 70, 61, 91}, {151, 63, 61, 91}}};
-constexpr int kLabelWidth = 57;
+constexpr int kLabelWidth = 61; // the game's help labels, "100%" on one line
 constexpr int kLabelHeight = 37;
 constexpr int kLabelPoints = 18;
 
