@@ -1,5 +1,6 @@
 // The settings file, "cd.ini" and the content-root marker against damaged files, things that
-// are not ordinary files, and a save killed at any moment.
+// are not ordinary files, links, permissions, several copies saving at once and a save killed
+// at any moment.
 #include "core/Config.h"
 #include "core/Globais.h"
 #include "core/Pastas.h"
@@ -7,14 +8,20 @@
 #include "support/HostileFiles.h"
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <poll.h>
 #include <regex>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testing_support::FileBytes;
 using testing_support::ForEachSpecialFile;
 using testing_support::HeadlessTest;
 using testing_support::Mutated;
+using testing_support::PutFile;
 
 namespace {
 
@@ -71,7 +78,67 @@ class HostileSettings : public HeadlessTest {
         SalvaConfig();
         return ReadFile("config.ini");
     }
+
+    // The names in the test's folder that a save's temporary can have.
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            if (entry.path().filename().string().starts_with("config.ini.novo")) {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
+
+    // Runs `body` in a child process as an unprivileged user, for whom permissions bind (the
+    // tests may run as root), in a folder of that user's own; gives what the child found wrong.
+    std::string AsUnprivilegedUser(const std::function<std::string(const fs::path&)>& body) {
+        const fs::path folder = Folder() + "sem privilegio";
+        fs::create_directory(folder);
+        constexpr uid_t NOBODY = 65534;
+        if (getuid() == 0 &&
+            (chown(folder.c_str(), NOBODY, NOBODY) != 0 || chmod(Folder().c_str(), 0711) != 0)) {
+            return "the folder cannot be given away";
+        }
+        int report[2];
+        if (pipe(report) != 0) {
+            return "no pipe";
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            const bool dropped = getuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                   setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
+            const std::string wrong = dropped ? body(folder) : "cannot drop privileges";
+            (void)!write(report[1], wrong.data(), wrong.size());
+            _exit(wrong.empty() ? 0 : 1);
+        }
+        close(report[1]);
+        std::string wrong;
+        char chunk[256];
+        for (ssize_t n; (n = read(report[0], chunk, sizeof chunk)) > 0;) {
+            wrong.append(chunk, static_cast<std::size_t>(n));
+        }
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (wrong.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            wrong = "the child ended with status " + std::to_string(status);
+        }
+        return wrong;
+    }
 };
+
+// The names in `folder` other than `expected`.
+std::string Strays(const fs::path& folder, const std::set<std::string>& expected) {
+    std::string strays;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!expected.contains(entry.path().filename().string())) {
+            strays += " " + entry.path().filename().string();
+        }
+    }
+    return strays;
+}
 
 } // namespace
 
@@ -164,29 +231,114 @@ TEST_F(HostileSettings, OtherLineEndsAndAFileBeyondTheBoundKeepEveryRow) {
     }
 }
 
-// Whoever cannot read the file cannot keep its rows: the save leaves it as it is. Root reads
-// every file, so the reader drops to an unprivileged user in a child process.
+// Whoever cannot read the file cannot keep its rows: the save leaves it as it is.
 TEST_F(HostileSettings, AFileThatCannotBeReadIsLeftAsItIs) {
-    WriteFile("config.ini", CHEIO);
-    ASSERT_EQ(chmod((Folder() + "config.ini").c_str(), 0), 0);
-    // The save could replace the file if it tried.
-    ASSERT_EQ(chmod(Folder().c_str(), 0777), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
-            _exit(2);
+    EXPECT_EQ(AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+                  const fs::path config = folder / "config.ini";
+                  PutFile(config, CHEIO);
+                  chmod(config.c_str(), 0);
+                  PastaPrograma = folder.string() + "/";
+                  InicializaGlobais();
+                  LeConfig();
+                  if (!Step(SalvaConfig) || backend().Messages().size() != 1) {
+                      return "no message";
+                  }
+                  chmod(config.c_str(), 0600);
+                  return FileBytes(config) == CHEIO ? "" : "the file was replaced";
+              }),
+              "");
+}
+
+// A file that its user may not write is kept, with the message, whether or not its folder
+// takes new files.
+TEST_F(HostileSettings, AReadOnlyFileIsKeptWithTheMessage) {
+    EXPECT_EQ(
+        AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+            const fs::path config = folder / "config.ini";
+            PastaPrograma = folder.string() + "/";
+            for (const fs::perms folderMode : {fs::perms(0755), fs::perms(0555)}) {
+                fs::permissions(folder, fs::perms(0755));
+                PutFile(config, CHEIO);
+                chmod(config.c_str(), 0444);
+                fs::permissions(folder, folderMode);
+                InicializaGlobais();
+                LeConfig();
+                NomeJogador = "OUTRO NOME";
+                const std::size_t messages = backend().Messages().size();
+                if (!Step(SalvaConfig) || backend().Messages().size() != messages + 1 ||
+                    backend().Messages().back().text.find("foi mantido") == std::string::npos) {
+                    return "no message";
+                }
+                fs::permissions(folder, fs::perms(0755));
+                if (FileBytes(config) != CHEIO ||
+                    fs::status(config).permissions() != fs::perms(0444)) {
+                    return "the file was replaced";
+                }
+                if (const std::string strays = Strays(folder, {"config.ini"}); !strays.empty()) {
+                    return "left behind:" + strays;
+                }
+                fs::remove(config);
+            }
+            return "";
+        }),
+        "");
+}
+
+// Where no new file can be made beside it, a writable file is written in place, whole: here
+// shorter than before.
+TEST_F(HostileSettings, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    EXPECT_EQ(AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+                  const fs::path config = folder / "config.ini";
+                  PutFile(config, CHEIO);
+                  PastaPrograma = folder.string() + "/";
+                  InicializaGlobais();
+                  LeConfig();
+                  NomeJogador = "NOVO";
+                  ZeraPlacar();
+                  fs::permissions(folder, fs::perms(0555));
+                  const bool going = Step(SalvaConfig);
+                  fs::permissions(folder, fs::perms(0755));
+                  if (!going || !backend().Messages().empty()) {
+                      return "a message";
+                  }
+                  std::string expected = "1\r\n1500\r\n-300\r\n#FALSE#\r\n#TRUE#\r\n\"NOVO\"\r\n";
+                  for (int row = 1; row <= 5; ++row) {
+                      expected += "\"\"\r\n0\r\n";
+                  }
+                  const std::string file = FileBytes(config);
+                  return file == expected ? "" : "the file holds " + file;
+              }),
+              "");
+}
+
+// A linked file is read and written through the link, which stays, with the target's mode; a
+// link to nothing yet gets its target made.
+TEST_F(HostileSettings, ALinkedFileIsSavedThroughTheLink) {
+    const fs::path config = Folder() + "config.ini";
+    const fs::path target = Folder() + "alhures/real.ini";
+    PutFile(target, CHEIO);
+    fs::permissions(target, fs::perms(0640));
+    fs::create_symlink("alhures/real.ini", config);
+    InicializaGlobais();
+    LeConfig();
+    EXPECT_EQ(NomeJogador, "ANA MARIA");
+    NomeJogador = "PELO ELO";
+    std::string expected = CHEIO;
+    expected.replace(expected.find("ANA MARIA"), 9, "PELO ELO");
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(Step(SalvaConfig));
+        EXPECT_TRUE(backend().Messages().empty());
+        ASSERT_TRUE(fs::is_symlink(config));
+        EXPECT_EQ(fs::read_symlink(config), "alhures/real.ini");
+        EXPECT_EQ(FileBytes(target), expected);
+        if (save == 0) {
+            EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
         }
-        InicializaGlobais();
-        LeConfig();
-        _exit(Step(SalvaConfig) && backend().Messages().size() == 1 ? 0 : 1);
+        EXPECT_EQ(Strays(Folder(), {"config.ini", "setup.lst", "alhures"}), "");
+        EXPECT_EQ(Strays(target.parent_path(), {"real.ini"}), "");
+        fs::remove(target);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ASSERT_EQ(chmod((Folder() + "config.ini").c_str(), 0600), 0);
-    EXPECT_EQ(ReadFile("config.ini"), CHEIO);
 }
 
 TEST_F(HostileSettings, CdIniDamagedOrSpecialIsReadFromItsFirstLineOnly) {
@@ -259,11 +411,112 @@ TEST_F(HostileSettings, ASaveKilledAtAnyMomentLeavesAWholeFile) {
         waitpid(child, &status, 0);
         const std::string file = ReadFile("config.ini");
         ASSERT_TRUE(file == antes || file == depois) << round << ": " << file;
-        interrupted += fs::exists(Folder() + "config.ini.novo") ? 1 : 0;
+        interrupted += Temporaries().empty() ? 0 : 1;
         InicializaGlobais();
         LeConfig();
-        ASSERT_FALSE(fs::exists(Folder() + "config.ini.novo")) << round;
+        ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << round;
     }
     // Some kills must have fallen inside a save for the test to mean anything.
     EXPECT_GT(interrupted, 0);
+}
+
+namespace {
+
+// Copy `n`'s own values, of a length of their own.
+void ValuesOfCopy(int n) {
+    NomeJogador = "COPIA " + std::string(static_cast<std::size_t>(n), 'X');
+    PlacarNivel[5] = static_cast<std::uint8_t>(n);
+}
+
+// A copy of the program that saves with its own values again and again, until the pipe `stop`
+// reaches its end; it writes to `saved` after its first save, and its exit status counts the
+// messages that told it a save had failed.
+pid_t StartSavingCopy(int n, const int stop[2], int saved, const ui::HeadlessBackend& backend) {
+    const pid_t child = fork();
+    if (child == 0) {
+        close(stop[1]);
+        ValuesOfCopy(n);
+        pollfd stopped{stop[0], POLLIN, 0};
+        for (int i = 0; poll(&stopped, 1, 0) == 0; ++i) {
+            SalvaConfig();
+            if (i == 0) {
+                (void)!write(saved, "s", 1);
+            }
+        }
+        _exit(static_cast<int>(std::min<std::size_t>(backend.Messages().size(), 99)));
+    }
+    return child;
+}
+
+// The temporary that a stopped process holds open, if it was stopped in the middle of a save.
+std::string TemporaryHeldBy(pid_t pid, const std::string& folder) {
+    const std::string prefix = folder + "config.ini.novo";
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        const std::string file = fs::read_symlink(fd.path(), ec).string();
+        if (file.starts_with(prefix)) {
+            return file;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+// Several copies save at once while others are killed in the middle of a save and start-ups
+// clean up after them: the file is always the whole content of one copy, no copy is told that
+// its save failed, and a start-up removes the temporaries of the killed copies only.
+TEST_F(HostileSettings, CopiesSavingAtOnceEachWriteTheWholeFile) {
+    constexpr int COPIES = 3;
+    constexpr int KILLED = 30;
+    std::set<std::string> contents;
+    for (int n = 1; n <= COPIES + 1; ++n) {
+        ValuesOfCopy(n);
+        SalvaConfig();
+        contents.insert(ReadFile("config.ini"));
+    }
+    int stop[2], saved[2];
+    ASSERT_EQ(pipe(stop), 0);
+    ASSERT_EQ(pipe(saved), 0);
+    std::vector<pid_t> copies;
+    for (int n = 1; n <= COPIES; ++n) {
+        copies.push_back(StartSavingCopy(n, stop, saved[1], backend()));
+        ASSERT_GT(copies.back(), 0);
+    }
+    char byte = 0;
+    for (int n = 0; n < COPIES; ++n) {
+        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+    }
+    for (int round = 0; round < KILLED; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t killed = StartSavingCopy(COPIES + 1, stop, saved[1], backend());
+        ASSERT_GT(killed, 0);
+        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        // Stopped at moments until it is caught holding its temporary, then killed there.
+        std::string temporary;
+        for (int attempt = 0; attempt < 100000 && temporary.empty(); ++attempt) {
+            int status = 0;
+            kill(killed, SIGSTOP);
+            waitpid(killed, &status, WUNTRACED);
+            temporary = TemporaryHeldBy(killed, Folder());
+            kill(killed, temporary.empty() ? SIGCONT : SIGKILL);
+        }
+        waitpid(killed, nullptr, 0);
+        ASSERT_NE(temporary, "");
+        EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+        InicializaGlobais();
+        LeConfig();
+        EXPECT_FALSE(fs::exists(temporary));
+        EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+    }
+    close(stop[1]);
+    for (const pid_t copy : copies) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "messages in copy " << copy;
+    }
+    EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+    LeConfig();
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }
