@@ -233,92 +233,92 @@ TEST_F(HostileSettings, OtherLineEndsAndAFileBeyondTheBoundKeepEveryRow) {
 
 // Whoever cannot read the file cannot keep its rows: the save leaves it as it is.
 TEST_F(HostileSettings, AFileThatCannotBeReadIsLeftAsItIs) {
-    EXPECT_EQ(AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
-                  const fs::path config = folder / "config.ini";
-                  PutFile(config, CHEIO);
-                  chmod(config.c_str(), 0);
-                  PastaPrograma = folder.string() + "/";
-                  InicializaGlobais();
-                  LeConfig();
-                  if (!Step(SalvaConfig) || backend().Messages().size() != 1) {
-                      return "no message";
-                  }
-                  chmod(config.c_str(), 0600);
-                  return FileBytes(config) == CHEIO ? "" : "the file was replaced";
-              }),
-              "");
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PutFile(config, CHEIO);
+        chmod(config.c_str(), 0);
+        PastaPrograma = folder.string() + "/";
+        InicializaGlobais();
+        LeConfig();
+        if (!Step(SalvaConfig) || backend().Messages().size() != 1) {
+            return "no message";
+        }
+        chmod(config.c_str(), 0600);
+        return FileBytes(config) == CHEIO ? "" : "the file was replaced";
+    });
+    EXPECT_EQ(wrong, "");
 }
 
 // A file that its user may not write is kept, with the message, whether or not its folder
 // takes new files.
 TEST_F(HostileSettings, AReadOnlyFileIsKeptWithTheMessage) {
-    EXPECT_EQ(
-        AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
-            const fs::path config = folder / "config.ini";
-            PastaPrograma = folder.string() + "/";
-            for (const fs::perms folderMode : {fs::perms(0755), fs::perms(0555)}) {
-                fs::permissions(folder, fs::perms(0755));
-                PutFile(config, CHEIO);
-                chmod(config.c_str(), 0444);
-                fs::permissions(folder, folderMode);
-                InicializaGlobais();
-                LeConfig();
-                NomeJogador = "OUTRO NOME";
-                const std::size_t messages = backend().Messages().size();
-                if (!Step(SalvaConfig) || backend().Messages().size() != messages + 1 ||
-                    backend().Messages().back().text.find("foi mantido") == std::string::npos) {
-                    return "no message";
-                }
-                fs::permissions(folder, fs::perms(0755));
-                if (FileBytes(config) != CHEIO ||
-                    fs::status(config).permissions() != fs::perms(0444)) {
-                    return "the file was replaced";
-                }
-                if (const std::string strays = Strays(folder, {"config.ini"}); !strays.empty()) {
-                    return "left behind:" + strays;
-                }
-                fs::remove(config);
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PastaPrograma = folder.string() + "/";
+        for (const fs::perms folderMode : {fs::perms(0755), fs::perms(0555)}) {
+            fs::permissions(folder, fs::perms(0755));
+            PutFile(config, CHEIO);
+            chmod(config.c_str(), 0444);
+            fs::permissions(folder, folderMode);
+            InicializaGlobais();
+            LeConfig();
+            NomeJogador = "OUTRO NOME";
+            const std::size_t messages = backend().Messages().size();
+            if (!Step(SalvaConfig) || backend().Messages().size() != messages + 1 ||
+                backend().Messages().back().text.find("foi mantido") == std::string::npos) {
+                return "no message";
             }
-            return "";
-        }),
-        "");
+            fs::permissions(folder, fs::perms(0755));
+            if (FileBytes(config) != CHEIO || fs::status(config).permissions() != fs::perms(0444)) {
+                return "the file was replaced";
+            }
+            if (const std::string strays = Strays(folder, {"config.ini"}); !strays.empty()) {
+                return "left behind:" + strays;
+            }
+            fs::remove(config);
+        }
+        return "";
+    });
+    EXPECT_EQ(wrong, "");
 }
 
 // Where no new file can be made beside it, a writable file is written in place, whole: here
 // shorter than before.
 TEST_F(HostileSettings, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
-    EXPECT_EQ(AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
-                  const fs::path config = folder / "config.ini";
-                  PutFile(config, CHEIO);
-                  PastaPrograma = folder.string() + "/";
-                  InicializaGlobais();
-                  LeConfig();
-                  NomeJogador = "NOVO";
-                  ZeraPlacar();
-                  fs::permissions(folder, fs::perms(0555));
-                  const bool going = Step(SalvaConfig);
-                  fs::permissions(folder, fs::perms(0755));
-                  if (!going || !backend().Messages().empty()) {
-                      return "a message";
-                  }
-                  std::string expected = "1\r\n1500\r\n-300\r\n#FALSE#\r\n#TRUE#\r\n\"NOVO\"\r\n";
-                  for (int row = 1; row <= 5; ++row) {
-                      expected += "\"\"\r\n0\r\n";
-                  }
-                  const std::string file = FileBytes(config);
-                  return file == expected ? "" : "the file holds " + file;
-              }),
-              "");
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PutFile(config, CHEIO);
+        PastaPrograma = folder.string() + "/";
+        InicializaGlobais();
+        LeConfig();
+        NomeJogador = "NOVO";
+        ZeraPlacar();
+        fs::permissions(folder, fs::perms(0555));
+        const bool going = Step(SalvaConfig);
+        fs::permissions(folder, fs::perms(0755));
+        if (!going || !backend().Messages().empty()) {
+            return "a message";
+        }
+        std::string expected = "1\r\n1500\r\n-300\r\n#FALSE#\r\n#TRUE#\r\n\"NOVO\"\r\n";
+        for (int row = 1; row <= 5; ++row) {
+            expected += "\"\"\r\n0\r\n";
+        }
+        const std::string file = FileBytes(config);
+        return file == expected ? "" : "the file holds " + file;
+    });
+    EXPECT_EQ(wrong, "");
 }
 
-// A linked file is read and written through the link, which stays, with the target's mode; a
-// link to nothing yet gets its target made.
+// A linked file is read and written through the link, which stays: its target is replaced,
+// keeping its mode. A link to nothing yet gets its target made.
 TEST_F(HostileSettings, ALinkedFileIsSavedThroughTheLink) {
     const fs::path config = Folder() + "config.ini";
     const fs::path target = Folder() + "alhures/real.ini";
     PutFile(target, CHEIO);
     fs::permissions(target, fs::perms(0640));
     fs::create_symlink("alhures/real.ini", config);
+    struct stat before {};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
     InicializaGlobais();
     LeConfig();
     EXPECT_EQ(NomeJogador, "ANA MARIA");
@@ -332,8 +332,11 @@ TEST_F(HostileSettings, ALinkedFileIsSavedThroughTheLink) {
         ASSERT_TRUE(fs::is_symlink(config));
         EXPECT_EQ(fs::read_symlink(config), "alhures/real.ini");
         EXPECT_EQ(FileBytes(target), expected);
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
         if (save == 0) {
-            EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+            EXPECT_EQ(after.st_mode & 07777, 0640u);
+            EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
         }
         EXPECT_EQ(Strays(Folder(), {"config.ini", "setup.lst", "alhures"}), "");
         EXPECT_EQ(Strays(target.parent_path(), {"real.ini"}), "");
