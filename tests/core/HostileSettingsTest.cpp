@@ -15,6 +15,7 @@
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using testing_support::FileBytes;
@@ -431,25 +432,92 @@ void ValuesOfCopy(int n) {
     PlacarNivel[5] = static_cast<std::uint8_t>(n);
 }
 
-// A copy of the program that saves with its own values again and again, until the pipe `stop`
-// reaches its end; it writes to `saved` after its first save, and its exit status counts the
-// messages that told it a save had failed.
-pid_t StartSavingCopy(int n, const int stop[2], int saved, const ui::HeadlessBackend& backend) {
-    const pid_t child = fork();
-    if (child == 0) {
-        close(stop[1]);
+// Copies of the program, each saving with its own values again and again until told to stop;
+// whatever ends the test, none outlives it.
+class SavingCopies {
+  public:
+    explicit SavingCopies(const ui::HeadlessBackend& backend) : backend_(backend) {
+        if (pipe(stop_) != 0) {
+            stop_[0] = stop_[1] = -1;
+        }
+    }
+    ~SavingCopies() {
+        Stop();
+        for (const pid_t pid : running_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(stop_[0]);
+    }
+    SavingCopies(const SavingCopies&) = delete;
+    SavingCopies& operator=(const SavingCopies&) = delete;
+
+    // Copy `n`, once it has saved for the first time; -1 when it never did.
+    pid_t Start(int n) {
+        int saved[2];
+        if (stop_[1] < 0 || pipe(saved) != 0) {
+            return -1;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(stop_[1]);
+            close(saved[0]);
+            Save(n, saved[1]);
+        }
+        close(saved[1]);
+        char byte = 0;
+        const bool started = child > 0 && read(saved[0], &byte, 1) == 1;
+        close(saved[0]);
+        if (child > 0) {
+            running_.push_back(child);
+        }
+        return started ? child : -1;
+    }
+
+    // Kills copy `pid`.
+    void Kill(pid_t pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::erase(running_, pid);
+    }
+
+    // Stops the copies still running, and gives their exit statuses: how many messages told
+    // each of them that a save had failed.
+    std::vector<int> Finish() {
+        Stop();
+        std::vector<int> statuses;
+        for (const pid_t pid : running_) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -status);
+        }
+        running_.clear();
+        return statuses;
+    }
+
+  private:
+    [[noreturn]] void Save(int n, int saved) {
         ValuesOfCopy(n);
-        pollfd stopped{stop[0], POLLIN, 0};
+        pollfd stopped{stop_[0], POLLIN, 0};
         for (int i = 0; poll(&stopped, 1, 0) == 0; ++i) {
             SalvaConfig();
             if (i == 0) {
                 (void)!write(saved, "s", 1);
             }
         }
-        _exit(static_cast<int>(std::min<std::size_t>(backend.Messages().size(), 99)));
+        _exit(static_cast<int>(std::min<std::size_t>(backend_.Messages().size(), 99)));
     }
-    return child;
-}
+
+    void Stop() {
+        if (stop_[1] >= 0) {
+            close(std::exchange(stop_[1], -1));
+        }
+    }
+
+    const ui::HeadlessBackend& backend_;
+    int stop_[2];
+    std::vector<pid_t> running_;
+};
 
 // The temporary that a stopped process holds open, if it was stopped in the middle of a save.
 std::string TemporaryHeldBy(pid_t pid, const std::string& folder) {
@@ -478,33 +546,25 @@ TEST_F(HostileSettings, CopiesSavingAtOnceEachWriteTheWholeFile) {
         SalvaConfig();
         contents.insert(ReadFile("config.ini"));
     }
-    int stop[2], saved[2];
-    ASSERT_EQ(pipe(stop), 0);
-    ASSERT_EQ(pipe(saved), 0);
-    std::vector<pid_t> copies;
+    SavingCopies copies(backend());
     for (int n = 1; n <= COPIES; ++n) {
-        copies.push_back(StartSavingCopy(n, stop, saved[1], backend()));
-        ASSERT_GT(copies.back(), 0);
-    }
-    char byte = 0;
-    for (int n = 0; n < COPIES; ++n) {
-        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        ASSERT_GT(copies.Start(n), 0);
     }
     for (int round = 0; round < KILLED; ++round) {
         SCOPED_TRACE(round);
-        const pid_t killed = StartSavingCopy(COPIES + 1, stop, saved[1], backend());
+        const pid_t killed = copies.Start(COPIES + 1);
         ASSERT_GT(killed, 0);
-        ASSERT_EQ(read(saved[0], &byte, 1), 1);
         // Stopped at moments until it is caught holding its temporary, then killed there.
         std::string temporary;
         for (int attempt = 0; attempt < 100000 && temporary.empty(); ++attempt) {
-            int status = 0;
             kill(killed, SIGSTOP);
-            waitpid(killed, &status, WUNTRACED);
+            waitpid(killed, nullptr, WUNTRACED);
             temporary = TemporaryHeldBy(killed, Folder());
-            kill(killed, temporary.empty() ? SIGCONT : SIGKILL);
+            if (temporary.empty()) {
+                kill(killed, SIGCONT);
+            }
         }
-        waitpid(killed, nullptr, 0);
+        copies.Kill(killed);
         ASSERT_NE(temporary, "");
         EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
         InicializaGlobais();
@@ -512,13 +572,7 @@ TEST_F(HostileSettings, CopiesSavingAtOnceEachWriteTheWholeFile) {
         EXPECT_FALSE(fs::exists(temporary));
         EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
     }
-    close(stop[1]);
-    for (const pid_t copy : copies) {
-        int status = 0;
-        waitpid(copy, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "messages in copy " << copy;
-    }
+    EXPECT_EQ(copies.Finish(), std::vector<int>(COPIES, 0)) << "messages in the copies";
     EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
     LeConfig();
     EXPECT_EQ(Temporaries(), std::vector<std::string>{});
