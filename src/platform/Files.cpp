@@ -137,7 +137,8 @@ bool WriteInPlace(int fd, const std::string& content) {
 }
 
 // A save holds its temporary's lock until the end: a temporary whose lock can be taken belongs
-// to a process that has ended.
+// to a process that has ended. Opened for writing, which file systems that lock by byte ranges
+// (NFS) want for an exclusive lock.
 void RemoveIfAbandoned(const std::string& temporary) {
     const Descriptor fd(::open(temporary.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
