@@ -56,8 +56,8 @@ std::string ConteudoConfig() {
 
 void LeConfig() {
     const std::string arquivo = PastaPrograma + ArquivoConfig;
-    // A save cut short by the end of the process leaves its temporary behind.
-    ui::RemoveStaleReplacement(ui::ResolvePath(arquivo));
+    // A save cut short by the end of its process leaves its temporary behind.
+    ui::RemoveStaleReplacements(ui::ResolvePath(arquivo));
     using Situacao = ui::FileContent::Status;
     const ui::FileContent conteudo = LeArquivo(arquivo);
     const bool lido = conteudo.status == Situacao::Ok || conteudo.status == Situacao::TooLarge;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -34,6 +38,7 @@ std::string MatchComponent(const std::string& folder, const std::string& name) {
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     ~Descriptor() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -41,16 +46,74 @@ class Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
     int Get() const { return fd_; }
-    // Closes now, for a writer that must know whether the close succeeded.
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
   private:
     int fd_;
 };
 
-std::string Temporary(const std::string& path) {
-    return path + ".novo";
+// Temporaries are named after the file with ".novo" and a random suffix; an older version used
+// the bare ".novo" name for every save.
+constexpr std::string_view TEMPORARY_MARK = ".novo";
+constexpr std::size_t SUFFIX_DIGITS = 16;
+
+std::string UniqueSuffix() {
+    std::random_device random;
+    char digits[SUFFIX_DIGITS + 1];
+    std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
+    return digits;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& file) {
+    const std::string stem = file + std::string(TEMPORARY_MARK);
+    if (name == stem) {
+        return true;
+    }
+    return name.size() == stem.size() + 1 + SUFFIX_DIGITS && name.starts_with(stem + ".") &&
+           std::all_of(name.end() - SUFFIX_DIGITS, name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The file that a chain of symbolic links at `path` ends in, which need not exist yet.
+std::string LinkTarget(std::string path) {
+    constexpr int MAX_LINKS = 40;
+    for (int i = 0; i < MAX_LINKS; ++i) {
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec) {
+            break; // no link
+        }
+        path = to.is_absolute() ? to.string() : (fs::path(path).parent_path() / to).string();
+    }
+    return path;
+}
+
+// A temporary of this save's own beside `path`, created exclusively and locked for as long as
+// it is open, so that no start-up takes it for a leftover; -1 when none can be made.
+Descriptor CreateTemporary(const std::string& path, std::string& name) {
+    constexpr int ATTEMPTS = 16;
+    for (int i = 0; i < ATTEMPTS; ++i) {
+        name = path + std::string(TEMPORARY_MARK) + "." + UniqueSuffix();
+        Descriptor fd(
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.Get() < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return fd;
+        }
+        // A start-up may have found it before it was locked and taken it for a leftover. Where
+        // the file system has no locks, no start-up can take one either, and removes nothing.
+        struct stat info {};
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            continue;
+        }
+        if (::fstat(fd.Get(), &info) == 0 && info.st_nlink > 0) {
+            return fd;
+        }
+    }
+    return Descriptor(-1);
 }
 
 bool WriteAll(int fd, const std::string& content) {
@@ -63,6 +126,26 @@ bool WriteAll(int fd, const std::string& content) {
         done += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
     return true;
+}
+
+// Whole, then cut to its length and flushed; one writer at a time, so that two contents never
+// mix. Written over the old content rather than after emptying the file, so that an interrupted
+// write never leaves an empty file.
+bool WriteInPlace(int fd, const std::string& content) {
+    return ::flock(fd, LOCK_EX) == 0 && WriteAll(fd, content) &&
+           ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// A save holds its temporary's lock until the end: a temporary whose lock can be taken belongs
+// to a process that has ended. Opened for writing, which file systems that lock by byte ranges
+// (NFS) want for an exclusive lock.
+void RemoveIfAbandoned(const std::string& temporary) {
+    const Descriptor fd(::open(temporary.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.Get() >= 0 && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 &&
+        ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 0) {
+        ::unlink(temporary.c_str());
+    }
 }
 
 } // namespace
@@ -149,23 +232,48 @@ FileContent ReadRegularFile(const std::string& path, std::size_t maxBytes, Overs
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content) {
-    const std::string temporary = Temporary(path);
-    // A leftover, or a link that the write must not follow.
-    ::unlink(temporary.c_str());
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const std::string target = LinkTarget(path);
+    struct stat info {};
+    const bool exists = ::lstat(target.c_str(), &info) == 0;
+    if (exists ? !S_ISREG(info.st_mode) : errno != ENOENT) {
+        return false;
+    }
+    // Opening it for writing asks the system whether this user may change it.
+    Descriptor existing(exists ? ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    if (exists && (existing.Get() < 0 || ::fstat(existing.Get(), &info) != 0)) {
+        return false;
+    }
+    std::string temporary;
+    const Descriptor fd = CreateTemporary(target, temporary);
     if (fd.Get() < 0) {
-        return false;
+        // No new file can be made beside it: the file itself, where there is one.
+        return exists && WriteInPlace(existing.Get(), content);
     }
-    const bool written = WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
-    if (!fd.Close() || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (exists) {
+        // The replacement keeps the file's owner (where this user may give it) and mode.
+        (void)!::fchown(fd.Get(), info.st_uid, info.st_gid);
+        (void)!::fchmod(fd.Get(), info.st_mode & 07777);
+    }
+    // Renamed while still locked, so that no start-up removes it first.
+    const bool replaced = WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0 &&
+                          ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced) {
         ::unlink(temporary.c_str());
-        return false;
     }
-    return true;
+    return replaced;
 }
 
-void RemoveStaleReplacement(const std::string& path) {
-    ::unlink(Temporary(path).c_str());
+void RemoveStaleReplacements(const std::string& path) {
+    // Beside a link, an older version's temporary; beside its target, this version's.
+    for (const fs::path& file : {fs::path(path), fs::path(LinkTarget(path))}) {
+        std::error_code ec;
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (IsTemporaryOf(entry.path().filename().string(), file.filename().string())) {
+                RemoveIfAbandoned(entry.path().string());
+            }
+        }
+    }
 }
 
 } // namespace ui

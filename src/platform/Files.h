@@ -39,10 +39,15 @@ enum class Oversize { Refuse, KeepStart };
 FileContent ReadRegularFile(const std::string& path, std::size_t maxBytes,
                             Oversize oversize = Oversize::Refuse);
 
-// Writes a temporary beside `path` and renames it over `path`: whenever the writer is
-// interrupted, `path` holds either the old or the whole new content.
+// Replaces the ordinary file at `path` (through any symbolic links, which stay) with `content`:
+// whenever the writer is interrupted, the file holds either the old or the whole new content,
+// and of several processes replacing it at once, the whole content of one. The new content goes
+// to a temporary of this call's own beside the file and is renamed over it; where no new file
+// can be made there, it is written over the file in place. False, with the file kept, when the
+// file is no ordinary file or this user may not write it.
 bool ReplaceFile(const std::string& path, const std::string& content);
-// Removes the temporary that an interrupted ReplaceFile of `path` left behind.
-void RemoveStaleReplacement(const std::string& path);
+// Removes the temporaries that interrupted replacements of `path` left behind, and none that a
+// running replacement is writing.
+void RemoveStaleReplacements(const std::string& path);
 
 } // namespace ui

@@ -3,7 +3,9 @@
 #include "core/Pastas.h"
 #include "support/Headless.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 using testing_support::HeadlessTest;
 
@@ -76,15 +78,26 @@ TEST_F(Config, DamagedAndMissingValues) {
     EXPECT_EQ(PlacarNivel[5], 0);
 }
 
+// A write cut short by a file size limit, which binds whoever runs the tests.
 TEST_F(Config, FailedWriteKeepsTheOldFileAndTheExitGoesOn) {
     WriteFile("config.ini", CHEIO);
-    std::filesystem::create_directory(Folder() + "config.ini.novo");
     ZeraPlacar();
-    ASSERT_TRUE(Step(SalvaConfig));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 16;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool going = Step(SalvaConfig);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, signal);
+    ASSERT_TRUE(going);
     ASSERT_EQ(backend().Messages().size(), 1u);
     EXPECT_EQ(backend().Messages()[0].style, ui::vbExclamation);
     EXPECT_NE(backend().Messages()[0].text.find("config.ini"), std::string::npos);
     EXPECT_EQ(ReadFile("config.ini"), CHEIO);
+    // Its temporary goes with it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 2);
 
     PastaPrograma = Folder() + "nao/existe/";
     ASSERT_TRUE(Step(SalvaConfig));

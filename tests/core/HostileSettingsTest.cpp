@@ -1,5 +1,6 @@
 // The settings file, "cd.ini" and the content-root marker against damaged files, things that
-// are not ordinary files, and a save killed at any moment.
+// are not ordinary files, links, permissions, several copies saving at once and a save killed
+// at any moment.
 #include "core/Config.h"
 #include "core/Globais.h"
 #include "core/Pastas.h"
@@ -7,14 +8,21 @@
 #include "support/HostileFiles.h"
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <poll.h>
 #include <regex>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
+using testing_support::FileBytes;
 using testing_support::ForEachSpecialFile;
 using testing_support::HeadlessTest;
 using testing_support::Mutated;
+using testing_support::PutFile;
 
 namespace {
 
@@ -71,7 +79,67 @@ class HostileSettings : public HeadlessTest {
         SalvaConfig();
         return ReadFile("config.ini");
     }
+
+    // The names in the test's folder that a save's temporary can have.
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            if (entry.path().filename().string().starts_with("config.ini.novo")) {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
+
+    // Runs `body` in a child process as an unprivileged user, for whom permissions bind (the
+    // tests may run as root), in a folder of that user's own; gives what the child found wrong.
+    std::string AsUnprivilegedUser(const std::function<std::string(const fs::path&)>& body) {
+        const fs::path folder = Folder() + "sem privilegio";
+        fs::create_directory(folder);
+        constexpr uid_t NOBODY = 65534;
+        if (getuid() == 0 &&
+            (chown(folder.c_str(), NOBODY, NOBODY) != 0 || chmod(Folder().c_str(), 0711) != 0)) {
+            return "the folder cannot be given away";
+        }
+        int report[2];
+        if (pipe(report) != 0) {
+            return "no pipe";
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            const bool dropped = getuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                   setgid(NOBODY) == 0 && setuid(NOBODY) == 0);
+            const std::string wrong = dropped ? body(folder) : "cannot drop privileges";
+            (void)!write(report[1], wrong.data(), wrong.size());
+            _exit(wrong.empty() ? 0 : 1);
+        }
+        close(report[1]);
+        std::string wrong;
+        char chunk[256];
+        for (ssize_t n; (n = read(report[0], chunk, sizeof chunk)) > 0;) {
+            wrong.append(chunk, static_cast<std::size_t>(n));
+        }
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (wrong.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            wrong = "the child ended with status " + std::to_string(status);
+        }
+        return wrong;
+    }
 };
+
+// The names in `folder` other than `expected`.
+std::string Strays(const fs::path& folder, const std::set<std::string>& expected) {
+    std::string strays;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!expected.contains(entry.path().filename().string())) {
+            strays += " " + entry.path().filename().string();
+        }
+    }
+    return strays;
+}
 
 } // namespace
 
@@ -164,29 +232,117 @@ TEST_F(HostileSettings, OtherLineEndsAndAFileBeyondTheBoundKeepEveryRow) {
     }
 }
 
-// Whoever cannot read the file cannot keep its rows: the save leaves it as it is. Root reads
-// every file, so the reader drops to an unprivileged user in a child process.
+// Whoever cannot read the file cannot keep its rows: the save leaves it as it is.
 TEST_F(HostileSettings, AFileThatCannotBeReadIsLeftAsItIs) {
-    WriteFile("config.ini", CHEIO);
-    ASSERT_EQ(chmod((Folder() + "config.ini").c_str(), 0), 0);
-    // The save could replace the file if it tried.
-    ASSERT_EQ(chmod(Folder().c_str(), 0777), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
-            _exit(2);
-        }
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PutFile(config, CHEIO);
+        chmod(config.c_str(), 0);
+        PastaPrograma = folder.string() + "/";
         InicializaGlobais();
         LeConfig();
-        _exit(Step(SalvaConfig) && backend().Messages().size() == 1 ? 0 : 1);
+        if (!Step(SalvaConfig) || backend().Messages().size() != 1) {
+            return "no message";
+        }
+        chmod(config.c_str(), 0600);
+        return FileBytes(config) == CHEIO ? "" : "the file was replaced";
+    });
+    EXPECT_EQ(wrong, "");
+}
+
+// A file that its user may not write is kept, with the message, whether or not its folder
+// takes new files.
+TEST_F(HostileSettings, AReadOnlyFileIsKeptWithTheMessage) {
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PastaPrograma = folder.string() + "/";
+        for (const fs::perms folderMode : {fs::perms(0755), fs::perms(0555)}) {
+            fs::permissions(folder, fs::perms(0755));
+            PutFile(config, CHEIO);
+            chmod(config.c_str(), 0444);
+            fs::permissions(folder, folderMode);
+            InicializaGlobais();
+            LeConfig();
+            NomeJogador = "OUTRO NOME";
+            const std::size_t messages = backend().Messages().size();
+            if (!Step(SalvaConfig) || backend().Messages().size() != messages + 1 ||
+                backend().Messages().back().text.find("foi mantido") == std::string::npos) {
+                return "no message";
+            }
+            fs::permissions(folder, fs::perms(0755));
+            if (FileBytes(config) != CHEIO || fs::status(config).permissions() != fs::perms(0444)) {
+                return "the file was replaced";
+            }
+            if (const std::string strays = Strays(folder, {"config.ini"}); !strays.empty()) {
+                return "left behind:" + strays;
+            }
+            fs::remove(config);
+        }
+        return "";
+    });
+    EXPECT_EQ(wrong, "");
+}
+
+// Where no new file can be made beside it, a writable file is written in place, whole: here
+// shorter than before.
+TEST_F(HostileSettings, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    const std::string wrong = AsUnprivilegedUser([&](const fs::path& folder) -> std::string {
+        const fs::path config = folder / "config.ini";
+        PutFile(config, CHEIO);
+        PastaPrograma = folder.string() + "/";
+        InicializaGlobais();
+        LeConfig();
+        NomeJogador = "NOVO";
+        ZeraPlacar();
+        fs::permissions(folder, fs::perms(0555));
+        const bool going = Step(SalvaConfig);
+        fs::permissions(folder, fs::perms(0755));
+        if (!going || !backend().Messages().empty()) {
+            return "a message";
+        }
+        std::string expected = "1\r\n1500\r\n-300\r\n#FALSE#\r\n#TRUE#\r\n\"NOVO\"\r\n";
+        for (int row = 1; row <= 5; ++row) {
+            expected += "\"\"\r\n0\r\n";
+        }
+        const std::string file = FileBytes(config);
+        return file == expected ? "" : "the file holds " + file;
+    });
+    EXPECT_EQ(wrong, "");
+}
+
+// A linked file is read and written through the link, which stays: its target is replaced,
+// keeping its mode. A link to nothing yet gets its target made.
+TEST_F(HostileSettings, ALinkedFileIsSavedThroughTheLink) {
+    const fs::path config = Folder() + "config.ini";
+    const fs::path target = Folder() + "alhures/real.ini";
+    PutFile(target, CHEIO);
+    fs::permissions(target, fs::perms(0640));
+    fs::create_symlink("alhures/real.ini", config);
+    struct stat before {};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
+    InicializaGlobais();
+    LeConfig();
+    EXPECT_EQ(NomeJogador, "ANA MARIA");
+    NomeJogador = "PELO ELO";
+    std::string expected = CHEIO;
+    expected.replace(expected.find("ANA MARIA"), 9, "PELO ELO");
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(Step(SalvaConfig));
+        EXPECT_TRUE(backend().Messages().empty());
+        ASSERT_TRUE(fs::is_symlink(config));
+        EXPECT_EQ(fs::read_symlink(config), "alhures/real.ini");
+        EXPECT_EQ(FileBytes(target), expected);
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        if (save == 0) {
+            EXPECT_EQ(after.st_mode & 07777, 0640u);
+            EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
+        }
+        EXPECT_EQ(Strays(Folder(), {"config.ini", "setup.lst", "alhures"}), "");
+        EXPECT_EQ(Strays(target.parent_path(), {"real.ini"}), "");
+        fs::remove(target);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ASSERT_EQ(chmod((Folder() + "config.ini").c_str(), 0600), 0);
-    EXPECT_EQ(ReadFile("config.ini"), CHEIO);
 }
 
 TEST_F(HostileSettings, CdIniDamagedOrSpecialIsReadFromItsFirstLineOnly) {
@@ -259,11 +415,165 @@ TEST_F(HostileSettings, ASaveKilledAtAnyMomentLeavesAWholeFile) {
         waitpid(child, &status, 0);
         const std::string file = ReadFile("config.ini");
         ASSERT_TRUE(file == antes || file == depois) << round << ": " << file;
-        interrupted += fs::exists(Folder() + "config.ini.novo") ? 1 : 0;
+        interrupted += Temporaries().empty() ? 0 : 1;
         InicializaGlobais();
         LeConfig();
-        ASSERT_FALSE(fs::exists(Folder() + "config.ini.novo")) << round;
+        ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << round;
     }
     // Some kills must have fallen inside a save for the test to mean anything.
     EXPECT_GT(interrupted, 0);
+}
+
+namespace {
+
+// Copy `n`'s own values, of a length of their own.
+void ValuesOfCopy(int n) {
+    NomeJogador = "COPIA " + std::string(static_cast<std::size_t>(n), 'X');
+    PlacarNivel[5] = static_cast<std::uint8_t>(n);
+}
+
+// Copies of the program, each saving with its own values again and again until told to stop;
+// whatever ends the test, none outlives it.
+class SavingCopies {
+  public:
+    explicit SavingCopies(const ui::HeadlessBackend& backend) : backend_(backend) {
+        if (pipe(stop_) != 0) {
+            stop_[0] = stop_[1] = -1;
+        }
+    }
+    ~SavingCopies() {
+        Stop();
+        for (const pid_t pid : running_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(stop_[0]);
+    }
+    SavingCopies(const SavingCopies&) = delete;
+    SavingCopies& operator=(const SavingCopies&) = delete;
+
+    // Copy `n`, once it has saved for the first time; -1 when it never did.
+    pid_t Start(int n) {
+        int saved[2];
+        if (stop_[1] < 0 || pipe(saved) != 0) {
+            return -1;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(stop_[1]);
+            close(saved[0]);
+            Save(n, saved[1]);
+        }
+        close(saved[1]);
+        char byte = 0;
+        const bool started = child > 0 && read(saved[0], &byte, 1) == 1;
+        close(saved[0]);
+        if (child > 0) {
+            running_.push_back(child);
+        }
+        return started ? child : -1;
+    }
+
+    // Kills copy `pid`.
+    void Kill(pid_t pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::erase(running_, pid);
+    }
+
+    // Stops the copies still running, and gives their exit statuses: how many messages told
+    // each of them that a save had failed.
+    std::vector<int> Finish() {
+        Stop();
+        std::vector<int> statuses;
+        for (const pid_t pid : running_) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -status);
+        }
+        running_.clear();
+        return statuses;
+    }
+
+  private:
+    [[noreturn]] void Save(int n, int saved) {
+        ValuesOfCopy(n);
+        pollfd stopped{stop_[0], POLLIN, 0};
+        for (int i = 0; poll(&stopped, 1, 0) == 0; ++i) {
+            SalvaConfig();
+            if (i == 0) {
+                (void)!write(saved, "s", 1);
+            }
+        }
+        _exit(static_cast<int>(std::min<std::size_t>(backend_.Messages().size(), 99)));
+    }
+
+    void Stop() {
+        if (stop_[1] >= 0) {
+            close(std::exchange(stop_[1], -1));
+        }
+    }
+
+    const ui::HeadlessBackend& backend_;
+    int stop_[2];
+    std::vector<pid_t> running_;
+};
+
+// The temporary that a stopped process holds open, if it was stopped in the middle of a save.
+std::string TemporaryHeldBy(pid_t pid, const std::string& folder) {
+    const std::string prefix = folder + "config.ini.novo";
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        const std::string file = fs::read_symlink(fd.path(), ec).string();
+        if (file.starts_with(prefix)) {
+            return file;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+// Several copies save at once while others are killed in the middle of a save and start-ups
+// clean up after them: the file is always the whole content of one copy, no copy is told that
+// its save failed, and a start-up removes the temporaries of the killed copies only.
+TEST_F(HostileSettings, CopiesSavingAtOnceEachWriteTheWholeFile) {
+    constexpr int COPIES = 3;
+    constexpr int KILLED = 30;
+    std::set<std::string> contents;
+    for (int n = 1; n <= COPIES + 1; ++n) {
+        ValuesOfCopy(n);
+        SalvaConfig();
+        contents.insert(ReadFile("config.ini"));
+    }
+    SavingCopies copies(backend());
+    for (int n = 1; n <= COPIES; ++n) {
+        ASSERT_GT(copies.Start(n), 0);
+    }
+    for (int round = 0; round < KILLED; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t killed = copies.Start(COPIES + 1);
+        ASSERT_GT(killed, 0);
+        // Stopped at moments until it is caught holding its temporary, then killed there.
+        std::string temporary;
+        for (int attempt = 0; attempt < 100000 && temporary.empty(); ++attempt) {
+            kill(killed, SIGSTOP);
+            waitpid(killed, nullptr, WUNTRACED);
+            temporary = TemporaryHeldBy(killed, Folder());
+            if (temporary.empty()) {
+                kill(killed, SIGCONT);
+            }
+        }
+        copies.Kill(killed);
+        ASSERT_NE(temporary, "");
+        EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+        InicializaGlobais();
+        LeConfig();
+        EXPECT_FALSE(fs::exists(temporary));
+        EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+    }
+    EXPECT_EQ(copies.Finish(), std::vector<int>(COPIES, 0)) << "messages in the copies";
+    EXPECT_TRUE(contents.contains(ReadFile("config.ini")));
+    LeConfig();
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }
