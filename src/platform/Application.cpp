@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Form.h"
 #include "platform/MessageDialog.h"
+#include "platform/SilentAudio.h"
 
 #include <algorithm>
 #include <utility>
@@ -47,7 +48,7 @@ Application::OpenBox* Application::ShownBox() const {
 
 Application::Application(std::unique_ptr<Backend> backend, std::unique_ptr<Audio> audio)
     : backend_(std::move(backend)),
-      audio_(audio ? std::move(audio) : std::make_unique<SilentAudio>()) {
+      audio_(audio ? std::move(audio) : std::make_unique<SilentAudio>(*backend_)) {
     current = this;
 }
 

@@ -32,7 +32,7 @@ constexpr const char* APP_TITLE = "Quorvane";
 
 class Application {
   public:
-    // Without an audio backend the program runs silent.
+    // Without an audio backend the program runs silent, keeping the time that its sounds take.
     explicit Application(std::unique_ptr<Backend> backend, std::unique_ptr<Audio> audio = nullptr);
     ~Application();
     Application(const Application&) = delete;

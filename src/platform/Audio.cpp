@@ -4,25 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-class SilentVoice : public Voice {
-  public:
-    void Open(const std::string&) override {}
-    void Close() override {}
-    void Play() override {}
-    void Stop() override {}
-    void Rewind() override {}
-};
-
-} // namespace
-
-void SilentAudio::PlayEffect(const std::string&, int) {}
-
-std::unique_ptr<Voice> SilentAudio::NewVoice(const std::string&, std::function<void()>) {
-    return std::make_unique<SilentVoice>();
-}
-
 void PlaySoundFile(const std::string& path, int flags) {
     // How late the program may end, or repaint, after it was asked to.
     constexpr std::uint32_t END_CHECK_MS = 50;

@@ -48,14 +48,6 @@ class Audio {
     virtual void Update(std::uint32_t /*now*/) {}
 };
 
-// No device: effects return at once and every voice stays closed.
-class SilentAudio : public Audio {
-  public:
-    void PlayEffect(const std::string& path, int flags) override;
-    bool WaitEffect(std::uint32_t) override { return true; }
-    std::unique_ptr<Voice> NewVoice(const std::string& name, std::function<void()> ended) override;
-};
-
 // The platform's sound call. Without SND_ASYNC it returns when the effect has ended, handling
 // no event meanwhile; but the program's end (a signal, the window closed) ends it at once.
 void PlaySoundFile(const std::string& path, int flags);

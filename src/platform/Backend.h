@@ -2,8 +2,10 @@
 // pointers. The real program uses SDL; the tests use a headless backend with a virtual clock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ui {
@@ -82,6 +84,10 @@ class Backend {
     virtual void WaitEvent(std::uint32_t timeoutMs) = 0;
     // Wakes a WaitEvent from another thread.
     virtual void Wake() = 0;
+    // Lets `ms` pass on this backend's clock, looking at nothing meanwhile.
+    virtual void Sleep(std::uint32_t ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
     // Whether the program's end was asked for (a signal, the window closed), handling none
     // of the input that waits.
     virtual bool QuitRequested() = 0;

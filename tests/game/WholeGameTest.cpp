@@ -3,6 +3,7 @@
 #include "core/Globais.h"
 #include "game/frmJogo.h"
 #include "game/frmStatus.h"
+#include "platform/SoundFile.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "screens/frmMenu.h"
 #include "screens/frmNome.h"
@@ -11,6 +12,8 @@
 #include "screens/frmSaida.h"
 #include "support/ScreenTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -18,6 +21,8 @@ namespace {
 
 class WholeGame : public testing_support::ScreenTest {
   protected:
+    explicit WholeGame(Sound sound = Sound::Logged) : ScreenTest(sound) {}
+
     // Runs until `done` holds, in steps of virtual time; false after two minutes without it.
     bool RunUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 1200 && !done(); ++i) {
@@ -26,6 +31,18 @@ class WholeGame : public testing_support::ScreenTest {
             }
         }
         return done();
+    }
+
+    // From the start through the menu's Enter to the name entry's Enter on `name`.
+    void StartGameAs(const std::string& name) {
+        StartAtMenu();
+        PressKey(13);
+        ASSERT_TRUE(RunUntil([] { return frmNome.Loaded(); }));
+        for (char c : name) {
+            PressKey(c);
+        }
+        RunFor(1);
+        PressKey(13);
     }
 
     // The question `numero` is on the stage with its countdown running.
@@ -54,14 +71,7 @@ class WholeGame : public testing_support::ScreenTest {
 };
 
 TEST_F(WholeGame, SixteenRightAnswersReachTheTopOfTheBoardAndTheSettingsFile) {
-    StartAtMenu();
-    PressKey(13);
-    ASSERT_TRUE(RunUntil([] { return frmNome.Loaded(); }));
-    for (char c : std::string("ANA")) {
-        PressKey(c);
-    }
-    RunFor(1);
-    PressKey(13);
+    ASSERT_NO_FATAL_FAILURE(StartGameAs("ANA"));
 
     std::vector<int> niveis;
     for (int pergunta = 1; pergunta <= 16; ++pergunta) {
@@ -95,6 +105,51 @@ TEST_F(WholeGame, SixteenRightAnswersReachTheTopOfTheBoardAndTheSettingsFile) {
     EXPECT_FALSE(RunFor(2000));
     // The last player's name, then the top row: the same name at the last rung.
     EXPECT_NE(ReadFile("config.ini").find("\"ANA\"\r\n\"ANA\"\r\n22\r\n"), std::string::npos);
+}
+
+class GameWithoutSoundDevice : public WholeGame {
+  protected:
+    GameWithoutSoundDevice() : WholeGame(Sound::NoDevice) {
+        // The effects lie beside the program.
+        std::filesystem::create_directory_symlink(std::string(QV_GAME_DIR) + "/sons",
+                                                  Folder() + "sons");
+    }
+
+    // How long the file of the generated content plays.
+    static std::uint32_t Length(const std::string& relative) {
+        return ui::SoundDurationMs(std::string(QV_GAME_DIR) + "/" + relative).value();
+    }
+};
+
+// Without a device the game keeps its time, silently: the ladder closes once its spoken value
+// would have ended, and the time-out's line stays up as long as its effect would sound.
+TEST_F(GameWithoutSoundDevice, TheLadderClosesByItselfAndTheTimeOutLineStaysForItsEffect) {
+    ASSERT_NO_FATAL_FAILURE(StartGameAs("ANA"));
+    ASSERT_TRUE(RunUntil([] { return frmStatus.Loaded(); }));
+    const std::uint32_t ladder = backend().Ticks();
+    // No key from here on.
+    ASSERT_TRUE(RunUntil([] { return Asking(1); }));
+    EXPECT_GE(backend().Ticks() - ladder, Length("audio/valores-01.wav"));
+
+    ASSERT_TRUE(RunUntil([] { return frmMenu.Loaded() && !frmJogo.Loaded(); }));
+    using Frame = ui::HeadlessBackend::Frame;
+    const auto& frames = backend().PresentedFrames();
+    const auto timeOut = [](const Frame& frame) {
+        return std::find(frame.captions.begin(), frame.captions.end(), "FIM DO TEMPO") !=
+               frame.captions.end();
+    };
+    const auto shown = std::find_if(frames.begin(), frames.end(), timeOut);
+    ASSERT_NE(shown, frames.end());
+    const auto gone = std::find_if_not(shown, frames.end(), timeOut);
+    ASSERT_NE(gone, frames.end());
+    // The variant drawn is not known: the line lasts the length of one of them.
+    const std::uint32_t lasted = gone->at - shown->at;
+    bool oneVariant = false;
+    for (int n = 1; n <= 3; ++n) {
+        const std::uint32_t length = Length("sons/tempoesg-0" + std::to_string(n) + ".WAV");
+        oneVariant = oneVariant || (lasted >= length && lasted < length + 100);
+    }
+    EXPECT_TRUE(oneVariant) << lasted << " ms";
 }
 
 } // namespace

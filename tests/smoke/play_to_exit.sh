@@ -11,17 +11,6 @@ drawn() {
   shot && [ "$(convert "$work/stage.png" -format '%[fx:mean>0.02]' info:)" = 1 ]
 }
 
-# The stage at ($2, $3) shows the picture file $1 (a highlight or a step's picture over the
-# background), all but a tenth of its pixels.
-region_shows() {
-  shot || return 1
-  local w h differ
-  read -r w h < <(identify -format '%w %h\n' "$1")
-  convert "$work/stage.png" -crop "${w}x${h}+$2+$3" +repage "$work/region.png"
-  differ=$(compare -metric AE -fuzz 10% "$work/region.png" "$1" null: 2>&1 || true)
-  awk -v d="$differ" -v n=$((w * h)) 'BEGIN { exit !(d + 0 < n / 10) }'
-}
-
 # Moves the pointer onto a button until its highlight $1 lights, then clicks it.
 press_lit() {
   local picture=$1 x=$2 y=$3

@@ -3,10 +3,12 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/MediaPlayer.h"
+#include "platform/SilentAudio.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -110,10 +112,16 @@ TEST(SdlAudio, NarrationPlayedAsItOpensStartsOnceDecoded) {
     fs::remove_all(dir);
 }
 
+// One line on standard error says why there is no sound.
 TEST(SdlAudio, WithoutADeviceTheProgramRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
     ui::Application app(std::make_unique<ui::HeadlessBackend>(), ui::OpenSdlAudio());
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(dynamic_cast<ui::SilentAudio*>(&app.audio()), nullptr);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("nenhum dispositivo de som"), std::string::npos) << said;
+    EXPECT_NE(said.find("no-such-driver"), std::string::npos) << said;
 }
 
 } // namespace

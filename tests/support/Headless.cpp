@@ -11,11 +11,14 @@
 
 namespace testing_support {
 
-HeadlessTest::HeadlessTest(std::uint32_t startTicks) {
+HeadlessTest::HeadlessTest(std::uint32_t startTicks, Sound sound) {
     auto backend = std::make_unique<ui::HeadlessBackend>(startTicks);
     backend_ = backend.get();
-    auto audio = std::make_unique<ui::HeadlessAudio>(*backend_);
-    audio_ = audio.get();
+    std::unique_ptr<ui::HeadlessAudio> audio;
+    if (sound == Sound::Logged) {
+        audio = std::make_unique<ui::HeadlessAudio>(*backend_);
+        audio_ = audio.get();
+    }
     app_ = std::make_unique<ui::Application>(std::move(backend), std::move(audio));
     char pattern[] = "/tmp/qvtestXXXXXX";
     folder_ = std::string(mkdtemp(pattern)) + "/";

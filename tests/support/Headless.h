@@ -18,8 +18,11 @@ namespace testing_support {
 
 class HeadlessTest : public ::testing::Test {
   protected:
+    // Logged: the headless audio, whose log audio() gives. NoDevice: the program's own sound
+    // without a device, which logs nothing.
+    enum class Sound { Logged, NoDevice };
     // `startTicks` sets the virtual clock's first reading (near 2^32 to test its wrap).
-    explicit HeadlessTest(std::uint32_t startTicks = 1000);
+    explicit HeadlessTest(std::uint32_t startTicks = 1000, Sound sound = Sound::Logged);
     ~HeadlessTest() override;
 
     ui::HeadlessBackend& backend() { return *backend_; }

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-ScreenTest::ScreenTest() {
+ScreenTest::ScreenTest(Sound sound) : HeadlessTest(1000, sound) {
     // The generated content of the build is the content root; settings stay in the
     // temporary program folder.
     WriteFile("cd.ini", std::string("\"") + QV_GAME_DIR + "\"\r\n");

@@ -17,7 +17,7 @@ namespace testing_support {
 
 class ScreenTest : public HeadlessTest {
   protected:
-    ScreenTest();
+    explicit ScreenTest(Sound sound = Sound::Logged);
 
     // Start-up up to the intro.
     void Start();

@@ -36,6 +36,7 @@ class HeadlessBackend : public Backend {
     // Nothing real to wait for: the virtual clock jumps to the timeout unless input waits.
     void WaitEvent(std::uint32_t timeoutMs) override;
     void Wake() override {}
+    void Sleep(std::uint32_t ms) override { Advance(ms); }
     bool QuitRequested() override;
     void Present(Form* top, const MessageDialog* box, int pressed, const Damage& damage) override;
     // Logs the box and queues the scripted answer ahead of other input.

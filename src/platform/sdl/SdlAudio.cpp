@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <mutex>
@@ -402,8 +403,10 @@ class SdlAudio : public Audio {
 std::unique_ptr<Audio> OpenSdlAudio() {
     try {
         return std::make_unique<SdlAudio>(std::make_shared<Mixer>());
-    } catch (const std::runtime_error&) {
-        return std::make_unique<SilentAudio>();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "Quorvane: nenhum dispositivo de som (%s); o jogo segue sem som.\n",
+                     e.what());
+        return nullptr;
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// Opens the default audio device; without a working one the program runs silent.
+// Opens the default audio device. Without a working one it says why on standard error and
+// gives none: the application then runs silent.
 std::unique_ptr<Audio> OpenSdlAudio();
 
 } // namespace ui
