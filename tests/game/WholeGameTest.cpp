@@ -132,6 +132,8 @@ TEST_F(GameWithoutSoundDevice, TheLadderClosesByItselfAndTheTimeOutLineStaysForI
     EXPECT_GE(backend().Ticks() - ladder, Length("audio/valores-01.wav"));
 
     ASSERT_TRUE(RunUntil([] { return frmMenu.Loaded() && !frmJogo.Loaded(); }));
+    // The menu's first frame goes out once the handler that opened it has gone on.
+    RunFor(100);
     using Frame = ui::HeadlessBackend::Frame;
     const auto& frames = backend().PresentedFrames();
     const auto timeOut = [](const Frame& frame) {
