@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/debian.txt that are missing; quick when none is.
+# Installs the Debian packages of a list (deps/debian.txt unless one is given) that are
+# missing; quick when none is.
 set -euo pipefail
-list="$(dirname "$0")/debian.txt"
+list="${1:-$(dirname "$0")/debian.txt}"
 missing=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue

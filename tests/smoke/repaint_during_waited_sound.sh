@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A window uncovered while the program waits for an effect shows the stage again, not what
 # covered it: the exit screen's leave waits for "tchau", here a minute of silence, which a
-# signal ends.
+# signal ends with status 0.
 source "$(dirname "$0")/program.sh"
 mkdir "$work/sons"
 silence 60 >"$work/sons/tchau.wav"
@@ -13,8 +13,11 @@ xdotool key Return
 within 20 shows bgmenu || fail "the menu did not appear"
 click_stage 575 415 # menu: exit
 within 20 shows bgsair || fail "the menu's exit did not open the exit screen"
+[ ! -e "$work/config.ini" ] || fail "config.ini was written before the leave"
 click_stage 114 415 # exit screen: leave
-sleep 1
+# The leave writes the settings file just before the effect: once it is there, only the
+# effect's wait is left to handle the window's events.
+within 20 test -e "$work/config.ini" || fail "the leave did not write config.ini"
 # Without a window manager the cover lies exactly over the stage.
 display -geometry +192+144 "$work/cover.png" &
 cover=$!
@@ -26,4 +29,5 @@ within 5 shows bgsair || fail "the uncovered stage kept what covered it during t
 kill -0 "$pid" 2>/dev/null || fail "the program ended before the effect did"
 kill "$pid"
 wait_for_end
+[ "$status" = 0 ] || fail "the signal ended the program with status $status"
 echo "smoke: the stage came back when uncovered during a waited effect"
