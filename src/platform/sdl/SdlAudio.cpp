@@ -36,6 +36,11 @@ class Device {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             throw std::runtime_error(error);
         }
+        // The mixer marks a paused channel with the tick of its pause, and tick 0 reads as not
+        // paused: a narration stopped within the first millisecond would play on unheard.
+        while (SDL_GetTicks() == 0) {
+            SDL_Delay(1);
+        }
     }
     ~Device() {
         Mix_CloseAudio();
