@@ -326,6 +326,26 @@ void CheckRow(const std::vector<std::uint8_t>& file, const TableDef& t, Bytes ro
     }
 }
 
+// Calls `visit` with every row the engine reads for the table: on every page it could take for
+// the table's data, by map or by scanning, each row neither deleted nor moved away. A moved row
+// is read where it now lies, where the engine reaches it in its scan.
+template <typename Visit>
+void ForEachReadRow(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                    Visit visit) {
+    for (std::uint32_t p = 1; p < file.size() / kPageSize; ++p) {
+        Bytes page = Page(file, p);
+        if (page[0] != kPageData || U32(page, 4) != definitionPage) {
+            continue;
+        }
+        const std::size_t rows = RowCount(page);
+        for (std::size_t r = 0; r < rows; ++r) {
+            if ((RowEntry(page, r) & kSkippedRow) == 0) {
+                visit(Row(page, r));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckHeader(const std::vector<std::uint8_t>& file) {
@@ -339,20 +359,18 @@ void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionP
     const TableDef t = ReadTableDef(file, definitionPage);
     CheckUsageMap(file, t.usedMap);
     CheckUsageMap(file, U32(Page(file, definitionPage), 59));
-    // Every page the engine could take for this table's data, by map or by scanning. A row
-    // moved to another page is read there, where the engine reaches it in its scan.
-    for (std::uint32_t p = 1; p < file.size() / kPageSize; ++p) {
-        Bytes page = Page(file, p);
-        if (page[0] != kPageData || U32(page, 4) != definitionPage) {
-            continue;
-        }
-        const std::size_t rows = RowCount(page);
-        for (std::size_t r = 0; r < rows; ++r) {
-            if ((RowEntry(page, r) & kSkippedRow) == 0) {
-                CheckRow(file, t, Row(page, r), definitionPage == kCatalogPage);
-            }
-        }
-    }
+    ForEachReadRow(file, definitionPage,
+                   [&](Bytes row) { CheckRow(file, t, row, definitionPage == kCatalogPage); });
+}
+
+void CheckConditionColumn(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                          std::size_t number) {
+    const TableDef t = ReadTableDef(file, definitionPage);
+    Require(number < t.columns.size() && t.columns[number].number == number,
+            "campo da condição após campos excluídos");
+    ForEachReadRow(file, definitionPage, [&](Bytes row) {
+        Require(U16(row, 0) > number, "linha sem o campo da condição");
+    });
 }
 
 } // namespace ui::jet
