@@ -115,7 +115,6 @@ class DataPages {
     }
 
     bool Empty() const { return pages_.empty(); }
-    Bytes& PageAt(std::size_t index) { return pages_[index]; }
 
     // At least one page, so that a table without rows still owns a data page.
     std::vector<Bytes> Take() {
