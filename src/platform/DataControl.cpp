@@ -60,17 +60,24 @@ std::vector<std::uint8_t> ReadDatabaseFile(const std::string& path) {
     return file;
 }
 
-void CheckTable(const std::vector<std::uint8_t>& file, unsigned long page,
-                const std::string& path) {
+// Runs one of the file checks, a damaged file ending in the run-time error.
+template <typename Check> void RequireIntact(Check check, const std::string& path) {
     try {
-        jet::CheckTable(file, static_cast<std::uint32_t>(page));
+        check();
     } catch (const jet::Damaged& e) {
         Fail(ERR_DATABASE, std::string("Banco de dados danificado (") + e.what() + ")", path);
     }
 }
 
-// The engine skips a condition on a field that the table lacks instead of failing.
-void CheckConditionFields(const MdbSargNode* node, const std::string& file) {
+void CheckTable(const std::vector<std::uint8_t>& file, unsigned long page,
+                const std::string& path) {
+    RequireIntact([&] { jet::CheckTable(file, static_cast<std::uint32_t>(page)); }, path);
+}
+
+// The engine skips a condition on a field that the table lacks instead of failing, and tests
+// one on a field it holds as the file check allows.
+void CheckConditionFields(const MdbSargNode* node, const std::vector<std::uint8_t>& bytes,
+                          unsigned long page, const std::string& file) {
     if (node == nullptr) {
         return;
     }
@@ -79,8 +86,16 @@ void CheckConditionFields(const MdbSargNode* node, const std::string& file) {
              std::string("Campo '") + static_cast<const char*>(node->parent) + "' não encontrado",
              file);
     }
-    CheckConditionFields(node->left, file);
-    CheckConditionFields(node->right, file);
+    if (node->op >= MDB_EQUAL && node->col != nullptr) {
+        RequireIntact(
+            [&] {
+                jet::CheckConditionColumn(bytes, static_cast<std::uint32_t>(page),
+                                          node->col->col_num);
+            },
+            file);
+    }
+    CheckConditionFields(node->left, bytes, page, file);
+    CheckConditionFields(node->right, bytes, page, file);
 }
 
 // Which columns of the row that the last fetch read hold no value, by table column. A Yes/No
@@ -158,7 +173,7 @@ void DataControl::Refresh() {
              file_);
     }
     MdbTableDef* table = sql->cur_table;
-    CheckConditionFields(table->sarg_tree, file_);
+    CheckConditionFields(table->sarg_tree, file, table->entry->table_pg, file_);
 
     std::vector<int> tableIndex;
     for (unsigned i = 0; i < sql->num_columns; ++i) {

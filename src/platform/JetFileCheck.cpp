@@ -1,6 +1,7 @@
 #include "platform/JetFileCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -12,9 +13,12 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kPageData = 0x01;
 constexpr std::uint8_t kPageTableDef = 0x02;
 constexpr std::uint8_t kPageUsageMap = 0x05;
+constexpr std::uint8_t kTypeMoney = 0x05;
 constexpr std::uint8_t kTypeText = 0x0A;
 constexpr std::uint8_t kTypeOle = 0x0B;
 constexpr std::uint8_t kTypeMemo = 0x0C;
+constexpr std::uint8_t kTypeReplicationId = 0x0F;
+constexpr std::uint8_t kTypeNumeric = 0x10;
 
 constexpr std::size_t kRowCountOffset = 12;
 constexpr std::size_t kRowTableOffset = 14;
@@ -170,24 +174,90 @@ void CheckUsageMap(const std::vector<std::uint8_t>& file, std::uint32_t pointer)
     }
 }
 
-// A long value kept outside its row: one row, or a chain of rows each naming the next.
-void CheckLongValue(const std::vector<std::uint8_t>& file, Bytes header) {
-    const std::uint32_t flags = U32(header, 0) >> 24;
-    std::uint32_t pointer = U32(header, 4);
+// A long value as the engine assembles it: kept in its row after the header, in one row
+// elsewhere, or in a chain of rows each naming the next.
+std::vector<std::uint8_t> LongValue(const std::vector<std::uint8_t>& file, Bytes value) {
+    const std::uint32_t flags = U32(value, 0) >> 24;
+    std::uint32_t pointer = U32(value, 4);
     if ((flags & 0x80) != 0) {
-        return;
+        return {value.begin() + kLongValueHeader, value.end()};
     }
     Require(flags == 0x40 || flags == 0, "valor longo com marcas inválidas");
     if (flags == 0x40) {
-        PageRow(file, pointer);
-        return;
+        const Bytes row = PageRow(file, pointer);
+        return {row.begin(), row.end()};
     }
+    std::vector<std::uint8_t> joined;
     std::set<std::uint32_t> seen;
     while (pointer != 0) {
         Require(seen.insert(pointer).second, "valor longo em ciclo");
-        Bytes part = PageRow(file, pointer);
+        const Bytes part = PageRow(file, pointer);
         Require(part.size() > 4, "parte vazia de valor longo");
+        joined.insert(joined.end(), part.begin() + 4, part.end());
         pointer = U32(part, 0);
+    }
+    return joined;
+}
+
+// A chunk of property names: each a length and its text.
+std::size_t PropertyNameCount(Bytes chunk) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < chunk.size(); ++count) {
+        pos += 2 + U16(chunk, pos);
+        Require(pos <= chunk.size(), "nome de propriedade além do seu bloco");
+    }
+    return count;
+}
+
+// A chunk of property values: a name, then values that the engine reads until one names no
+// known property or runs past the chunk. It reads money, decimal and replication-id values at
+// their offset in the chunk but from its page buffer, and steps by each value's own length.
+void CheckPropertyValues(Bytes chunk, std::size_t names) {
+    constexpr std::size_t kMostFixedValue = 17;
+    std::size_t pos = 6 + U16(chunk, 4);
+    Require(pos <= chunk.size(), "nome de bloco de propriedades além do bloco");
+    while (pos < chunk.size()) {
+        Require(pos + 8 <= chunk.size(), "propriedade além do seu bloco");
+        const std::size_t length = U16(chunk, pos);
+        const std::uint8_t type = chunk[pos + 3];
+        if (U16(chunk, pos + 4) >= names || pos + 8 + U16(chunk, pos + 6) > chunk.size()) {
+            return;
+        }
+        const bool fromPageBuffer =
+            type == kTypeMoney || type == kTypeNumeric || type == kTypeReplicationId;
+        Require(!fromPageBuffer || pos + 8 + kMostFixedValue <= kPageSize,
+                "propriedade fora do alcance do motor");
+        Require(length > 0, "propriedade de comprimento zero");
+        pos += length;
+    }
+}
+
+// The engine parses a catalog object's properties from its long value when that starts with
+// one of two signatures: chunks of names and of values, each read by lengths it trusts, in a
+// buffer of 1 MiB that it reads up to 16 bytes past a value.
+void CheckProperties(Bytes blob) {
+    constexpr std::size_t kEngineBuffer = 1 << 20;
+    constexpr std::size_t kChunkHeader = 6;
+    static const std::string kkd("KKD\0", 4);
+    static const std::string mr2("MR2\0", 4);
+    if (blob.size() <= 4 || (!std::equal(kkd.begin(), kkd.end(), blob.begin()) &&
+                             !std::equal(mr2.begin(), mr2.end(), blob.begin()))) {
+        return;
+    }
+    Require(blob.size() + 16 <= kEngineBuffer, "propriedades longas demais");
+    std::optional<std::size_t> names;
+    for (std::size_t pos = 4; pos < blob.size();) {
+        const std::size_t length = U32(blob, pos);
+        Require(length >= kChunkHeader && length <= blob.size() - pos,
+                "bloco de propriedades além do seu fim");
+        const std::uint16_t type = U16(blob, pos + 4);
+        const Bytes chunk = blob.subspan(pos + kChunkHeader, length - kChunkHeader);
+        if (type == 0x80) {
+            names = PropertyNameCount(chunk);
+        } else if (type <= 2 && names) {
+            CheckPropertyValues(chunk, *names);
+        }
+        pos += length;
     }
 }
 
@@ -223,8 +293,10 @@ RowLayout CrackRow(const TableDef& t, Bytes row) {
     return r;
 }
 
-void CheckRow(const std::vector<std::uint8_t>& file, const TableDef& t, Bytes row,
-              std::size_t maxText) {
+void CheckRow(const std::vector<std::uint8_t>& file, const TableDef& t, Bytes row, bool catalog) {
+    // The engine reads catalog names into 256-byte buffers; 128 bytes of UCS-2 (or of its
+    // compressed form) always fit once converted to UTF-8.
+    const std::size_t maxText = catalog ? 128 : 0x1FFF;
     const RowLayout r = CrackRow(t, row);
     const std::size_t slots = r.varOffsets.size() - 1;
     for (const Column& c : t.columns) {
@@ -239,8 +311,37 @@ void CheckRow(const std::vector<std::uint8_t>& file, const TableDef& t, Bytes ro
         // The engine reads a null bit past a short row's mask; the check takes it as set.
         const std::size_t maskByte = row.size() - r.maskSize + c.number / 8;
         const bool null = c.number / 8 < r.maskSize && (row[maskByte] >> (c.number % 8) & 1) == 0;
-        if (!null && (c.type == kTypeMemo || c.type == kTypeOle) && size >= kLongValueHeader) {
-            CheckLongValue(file, row.subspan(start, kLongValueHeader));
+        if (null || (c.type != kTypeMemo && c.type != kTypeOle)) {
+            continue;
+        }
+        // The engine takes the 12 bytes where an OLE value starts as its header, however short
+        // the value.
+        Require(c.type != kTypeOle || size >= kLongValueHeader, "valor longo curto demais");
+        if (size >= kLongValueHeader) {
+            const std::vector<std::uint8_t> value = LongValue(file, row.subspan(start, size));
+            if (catalog && c.type == kTypeOle) {
+                CheckProperties(value);
+            }
+        }
+    }
+}
+
+// Calls `visit` with every row the engine reads for the table: on every page it could take for
+// the table's data, by map or by scanning, each row neither deleted nor moved away. A moved row
+// is read where it now lies, where the engine reaches it in its scan.
+template <typename Visit>
+void ForEachReadRow(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                    Visit visit) {
+    for (std::uint32_t p = 1; p < file.size() / kPageSize; ++p) {
+        Bytes page = Page(file, p);
+        if (page[0] != kPageData || U32(page, 4) != definitionPage) {
+            continue;
+        }
+        const std::size_t rows = RowCount(page);
+        for (std::size_t r = 0; r < rows; ++r) {
+            if ((RowEntry(page, r) & kSkippedRow) == 0) {
+                visit(Row(page, r));
+            }
         }
     }
 }
@@ -256,25 +357,20 @@ void CheckHeader(const std::vector<std::uint8_t>& file) {
 
 void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage) {
     const TableDef t = ReadTableDef(file, definitionPage);
-    // The engine reads catalog names into 256-byte buffers; 128 bytes of UCS-2 (or of its
-    // compressed form) always fit once converted to UTF-8.
-    const std::size_t maxText = definitionPage == kCatalogPage ? 128 : 0x1FFF;
     CheckUsageMap(file, t.usedMap);
     CheckUsageMap(file, U32(Page(file, definitionPage), 59));
-    // Every page the engine could take for this table's data, by map or by scanning. A row
-    // moved to another page is read there, where the engine reaches it in its scan.
-    for (std::uint32_t p = 1; p < file.size() / kPageSize; ++p) {
-        Bytes page = Page(file, p);
-        if (page[0] != kPageData || U32(page, 4) != definitionPage) {
-            continue;
-        }
-        const std::size_t rows = RowCount(page);
-        for (std::size_t r = 0; r < rows; ++r) {
-            if ((RowEntry(page, r) & kSkippedRow) == 0) {
-                CheckRow(file, t, Row(page, r), maxText);
-            }
-        }
-    }
+    ForEachReadRow(file, definitionPage,
+                   [&](Bytes row) { CheckRow(file, t, row, definitionPage == kCatalogPage); });
+}
+
+void CheckConditionColumn(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                          std::size_t number) {
+    const TableDef t = ReadTableDef(file, definitionPage);
+    Require(number < t.columns.size() && t.columns[number].number == number,
+            "campo da condição após campos excluídos");
+    ForEachReadRow(file, definitionPage, [&](Bytes row) {
+        Require(U16(row, 0) > number, "linha sem o campo da condição");
+    });
 }
 
 } // namespace ui::jet

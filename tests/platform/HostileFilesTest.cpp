@@ -49,13 +49,16 @@ int PictureError(const fs::path& file) {
     }
 }
 
+// Appends `v` in `size` little-endian bytes.
+void Put(std::string& b, std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) {
+        b += static_cast<char>(v >> (8 * i));
+    }
+}
+
 std::string Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::size_t pixels) {
     std::string b = "BM";
-    const auto put = [&b](std::uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) {
-            b += static_cast<char>(v >> (8 * i));
-        }
-    };
+    const auto put = [&b](std::uint32_t v, int size) { Put(b, v, size); };
     put(static_cast<std::uint32_t>(54 + pixels), 4);
     put(0, 4);
     put(54, 4);
@@ -200,6 +203,100 @@ TEST_F(HostileFiles, DamagedEditedDatabasesEndInTheRunTimeError) {
         }
         alarm(0);
     }
+}
+
+// The engine parses a catalog object's properties by the lengths they hold: damaged lengths end
+// in the run-time error instead of a read that never ends or runs past its buffer.
+TEST_F(HostileFiles, DamagedTablePropertiesEndInTheRunTimeError) {
+    const fs::path file = dir / "bot_sc.bmp";
+    const auto ucs2 = [](const std::string& ascii) {
+        std::string out;
+        for (char c : ascii) {
+            out += {c, '\0'};
+        }
+        return out;
+    };
+    // A chunk naming one property, then a chunk giving it a text value.
+    std::string names;
+    Put(names, 0x80, 2);
+    Put(names, 22, 2);
+    names += ucs2("Description");
+    std::string values;
+    Put(values, 0x00, 2);
+    Put(values, 6 + 8 + 18, 4); // the block: its length, no name, as for the table itself
+    Put(values, 0, 2);
+    Put(values, 8 + 18, 2); // the value: its length, its type, which property, its size
+    Put(values, 0x0A00, 2);
+    Put(values, 0, 2);
+    Put(values, 18, 2);
+    values += ucs2("Perguntas");
+    std::string blob("MR2", 4);
+    Put(blob, static_cast<std::uint32_t>(4 + names.size()), 4);
+    blob += names;
+    Put(blob, static_cast<std::uint32_t>(4 + values.size()), 4);
+    blob += values;
+    const std::size_t valuesChunk = 4 + 4 + names.size();
+    const std::size_t firstValue = valuesChunk + 6 + 6;
+
+    alarm(120);
+    const auto read = [&](const std::string& properties) {
+        mdbwrite::Layout layout{mdbwrite::QuestionTable(),
+                                {},
+                                0,
+                                false,
+                                std::vector<std::uint8_t>(properties.begin(), properties.end())};
+        for (const auto& q : testing_support::EditedQuestions()) {
+            layout.rows.push_back(
+                testing_support::LiveRow(layout.dados, mdbwrite::QuestionFields(q)));
+        }
+        const auto bytes = mdbwrite::BuildDatabase(layout);
+        PutFile(file, std::string(bytes.begin(), bytes.end()));
+        return DatabaseError(file, "Select * FROM dados");
+    };
+    EXPECT_EQ(read(blob), 0);
+    std::string damaged = blob;
+    damaged[firstValue] = damaged[firstValue + 1] = 0;
+    EXPECT_EQ(read(damaged), ui::ERR_DATABASE) << "value of no length";
+    damaged = blob;
+    std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(valuesChunk), 4, '\0');
+    EXPECT_EQ(read(damaged), ui::ERR_DATABASE) << "chunk of no length";
+    damaged = blob;
+    damaged[7] = 0x10; // the names chunk runs 1 MiB past the blob
+    EXPECT_EQ(read(damaged), ui::ERR_DATABASE) << "chunk past the properties";
+    alarm(0);
+}
+
+// The engine tests a query's condition on the field at the column's number among the row's
+// fields: a row holding no columns, and a field sitting after a deleted one, end in the
+// run-time error for the level query rather than a read before the row's fields or a test of
+// the wrong field; the listing still reads.
+TEST_F(HostileFiles, ConditionOnAFieldTheEngineCannotFindEndsInTheRunTimeError) {
+    const fs::path file = dir / "bot_sc.bmp";
+    const std::string all = "Select * FROM dados";
+    const std::string level = all + " WHERE nivel = 1";
+    const auto questions = testing_support::EditedQuestions();
+
+    const auto plain = mdbwrite::BuildDatabase(questions);
+    std::string bytes(plain.begin(), plain.end());
+    const LiveRow row = FirstLiveRow(bytes);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(row.start),
+              bytes.begin() + static_cast<std::ptrdiff_t>(row.end), '\0');
+    Set16(bytes, row.end - 4, 2); // no columns, no slots, data ending after the column count
+    PutFile(file, bytes);
+    EXPECT_EQ(DatabaseError(file, all), ui::ERR_INVALID_USE_OF_NULL); // the row holds no values
+    EXPECT_EQ(DatabaseError(file, level), ui::ERR_DATABASE) << "row without columns";
+
+    std::vector<mdbwrite::Column> columns = mdbwrite::QuestionTable().columns;
+    columns.insert(columns.begin(), {u"antigo", mdbwrite::kTypeLong, 4, true});
+    mdbwrite::Layout layout{
+        mdbwrite::WithoutField(mdbwrite::Numbered(columns), u"antigo"), {}, 0, false};
+    for (const auto& q : questions) {
+        layout.rows.push_back(testing_support::LiveRow(layout.dados, mdbwrite::QuestionFields(q)));
+    }
+    const auto gap = mdbwrite::BuildDatabase(layout);
+    PutFile(file, std::string(gap.begin(), gap.end()));
+    EXPECT_EQ(DatabaseError(file, all), 0);
+    EXPECT_EQ(DatabaseError(file, level), ui::ERR_DATABASE) << "field after a deleted one";
 }
 
 TEST_F(HostileFiles, PictureHeadersMustDeclareWhatTheFileHolds) {

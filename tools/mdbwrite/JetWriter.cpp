@@ -115,7 +115,6 @@ class DataPages {
     }
 
     bool Empty() const { return pages_.empty(); }
-    Bytes& PageAt(std::size_t index) { return pages_[index]; }
 
     // At least one page, so that a table without rows still owns a data page.
     std::vector<Bytes> Take() {
@@ -279,12 +278,21 @@ TableDef CatalogTable() {
                      {u"LvProp", kTypeOle, 0, false}});
 }
 
-Bytes CatalogRow(std::uint32_t defPage, std::u16string_view name, std::int32_t flags) {
-    return EncodeRow(CatalogTable(), {Int32Field(static_cast<std::int32_t>(defPage)),
-                                      TextField(name),
-                                      Int16Field(kObjectTable),
-                                      Int32Field(flags),
-                                      {{}, true}});
+// A long value kept in its row: a header with its length and the inline flag, then the bytes.
+Field InlineLongValue(const Bytes& bytes) {
+    constexpr std::uint32_t kInline = 0x80000000;
+    Bytes value(12, 0);
+    Put32(value, 0, kInline | static_cast<std::uint32_t>(bytes.size()));
+    value.insert(value.end(), bytes.begin(), bytes.end());
+    return {value};
+}
+
+Bytes CatalogRow(std::uint32_t defPage, std::u16string_view name, std::int32_t flags,
+                 const Bytes& properties = {}) {
+    return EncodeRow(CatalogTable(),
+                     {Int32Field(static_cast<std::int32_t>(defPage)), TextField(name),
+                      Int16Field(kObjectTable), Int32Field(flags),
+                      properties.empty() ? Field{{}, true} : InlineLongValue(properties)});
 }
 
 void AppendPage(Bytes& image, const Bytes& page) {
@@ -454,7 +462,7 @@ std::vector<std::uint8_t> BuildDatabase(const Layout& layout) {
     for (std::size_t i = 0; i < layout.deletedCatalogRows; ++i) {
         catalog.AddDeleted();
     }
-    catalog.Add(CatalogRow(kTableDefPage, u"dados", 0));
+    catalog.Add(CatalogRow(kTableDefPage, u"dados", 0, layout.properties));
 
     std::vector<Bytes> dataPages = TablePages(layout.rows);
     const std::size_t dataCount = dataPages.size();

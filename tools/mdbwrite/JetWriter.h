@@ -79,6 +79,8 @@ struct Layout {
     std::size_t deletedCatalogRows = 0;
     // The header fields Access fills in besides the version: code page and creation date.
     bool accessHeader = false;
+    // The table's properties as its catalog row keeps them, in the row; none when empty.
+    std::vector<std::uint8_t> properties = {};
 };
 
 std::vector<std::uint8_t> BuildDatabase(const Layout& layout);
