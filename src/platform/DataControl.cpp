@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <sstream>
 #include <strings.h>
@@ -74,10 +75,22 @@ void CheckTable(const std::vector<std::uint8_t>& file, unsigned long page,
     RequireIntact([&] { jet::CheckTable(file, static_cast<std::uint32_t>(page)); }, path);
 }
 
-// The engine skips a condition on a field that the table lacks instead of failing, and tests
-// one on a field it holds as the file check allows.
-void CheckConditionFields(const MdbSargNode* node, const std::vector<std::uint8_t>& bytes,
-                          unsigned long page, const std::string& file) {
+std::size_t ColumnPosition(const MdbTableDef* table, const MdbColumn* col) {
+    std::size_t i = 0;
+    while (i < table->num_cols && g_ptr_array_index(table->columns, i) != col) {
+        ++i;
+    }
+    return i;
+}
+
+// The engine skips a condition on a field that the table lacks instead of failing. It looks a
+// condition's field up among a row's fields by the column's number, but keeps the fields by
+// their position in the table, and the two differ after a deleted field: each condition is
+// given a copy of its column numbered by position, kept in `byPosition` while rows are read.
+// A row holding fewer columns would have the engine read before its fields.
+void FindConditionFieldsByPosition(MdbSargNode* node, MdbTableDef* table,
+                                   const std::vector<std::uint8_t>& bytes, const std::string& file,
+                                   std::deque<MdbColumn>& byPosition) {
     if (node == nullptr) {
         return;
     }
@@ -87,15 +100,19 @@ void CheckConditionFields(const MdbSargNode* node, const std::vector<std::uint8_
              file);
     }
     if (node->op >= MDB_EQUAL && node->col != nullptr) {
+        const std::size_t position = ColumnPosition(table, node->col);
         RequireIntact(
             [&] {
-                jet::CheckConditionColumn(bytes, static_cast<std::uint32_t>(page),
-                                          node->col->col_num);
+                jet::CheckRowsHoldColumns(bytes, static_cast<std::uint32_t>(table->entry->table_pg),
+                                          position + 1);
             },
             file);
+        byPosition.push_back(*node->col);
+        byPosition.back().col_num = static_cast<int>(position);
+        node->col = &byPosition.back();
     }
-    CheckConditionFields(node->left, bytes, page, file);
-    CheckConditionFields(node->right, bytes, page, file);
+    FindConditionFieldsByPosition(node->left, table, bytes, file, byPosition);
+    FindConditionFieldsByPosition(node->right, table, bytes, file, byPosition);
 }
 
 // Which columns of the row that the last fetch read hold no value, by table column. A Yes/No
@@ -154,6 +171,7 @@ void DataControl::Refresh() {
     const std::vector<std::uint8_t> file = ReadDatabaseFile(file_);
     CheckTable(file, jet::kCatalogPage, file_);
 
+    std::deque<MdbColumn> conditionColumns; // outlives the query, whose conditions point here
     SqlHandle sql(mdb_sql_init());
     sql->mdb = mdb_open(file_.c_str(), MDB_NOFLAGS);
     if (sql->mdb == nullptr || mdb_read_catalog(sql->mdb, MDB_ANY) == nullptr) {
@@ -173,7 +191,7 @@ void DataControl::Refresh() {
              file_);
     }
     MdbTableDef* table = sql->cur_table;
-    CheckConditionFields(table->sarg_tree, file, table->entry->table_pg, file_);
+    FindConditionFieldsByPosition(table->sarg_tree, table, file, file_, conditionColumns);
 
     std::vector<int> tableIndex;
     for (unsigned i = 0; i < sql->num_columns; ++i) {

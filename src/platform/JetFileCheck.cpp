@@ -363,13 +363,10 @@ void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionP
                    [&](Bytes row) { CheckRow(file, t, row, definitionPage == kCatalogPage); });
 }
 
-void CheckConditionColumn(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
-                          std::size_t number) {
-    const TableDef t = ReadTableDef(file, definitionPage);
-    Require(number < t.columns.size() && t.columns[number].number == number,
-            "campo da condição após campos excluídos");
+void CheckRowsHoldColumns(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                          std::size_t count) {
     ForEachReadRow(file, definitionPage, [&](Bytes row) {
-        Require(U16(row, 0) > number, "linha sem o campo da condição");
+        Require(U16(row, 0) >= count, "linha sem o campo da condição");
     });
 }
 

@@ -24,12 +24,9 @@ void CheckHeader(const std::vector<std::uint8_t>& file);
 // The table whose definition is on `definitionPage`, with every row it holds; throws Damaged.
 void CheckTable(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage);
 
-// The engine tests a query's condition on the field it finds by the column's number among a
-// row's fields, which it keeps in column order without the gaps deleted fields leave, and it
-// reads before the first field when the row holds fewer columns: the column tested must sit
-// where its number says and every row must hold it. For a table CheckTable passed; throws
-// Damaged.
-void CheckConditionColumn(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
-                          std::size_t number);
+// Every row the engine reads of the table on `definitionPage` holds at least `count` columns of
+// its own. For a table CheckTable passed; throws Damaged.
+void CheckRowsHoldColumns(const std::vector<std::uint8_t>& file, std::uint32_t definitionPage,
+                          std::size_t count);
 
 } // namespace ui::jet

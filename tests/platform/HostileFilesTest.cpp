@@ -266,10 +266,9 @@ TEST_F(HostileFiles, DamagedTablePropertiesEndInTheRunTimeError) {
     alarm(0);
 }
 
-// The engine tests a query's condition on the field at the column's number among the row's
-// fields: a row holding no columns, and a field sitting after a deleted one, end in the
-// run-time error for the level query rather than a read before the row's fields or a test of
-// the wrong field; the listing still reads.
+// The engine tests a query's condition on the field at the column's position among the row's
+// own fields: a row holding no columns ends in the run-time error for the level query rather
+// than a read before the row's fields; the listing still reads.
 TEST_F(HostileFiles, ConditionOnAFieldTheEngineCannotFindEndsInTheRunTimeError) {
     const fs::path file = dir / "bot_sc.bmp";
     const std::string all = "Select * FROM dados";
@@ -285,18 +284,6 @@ TEST_F(HostileFiles, ConditionOnAFieldTheEngineCannotFindEndsInTheRunTimeError) 
     PutFile(file, bytes);
     EXPECT_EQ(DatabaseError(file, all), ui::ERR_INVALID_USE_OF_NULL); // the row holds no values
     EXPECT_EQ(DatabaseError(file, level), ui::ERR_DATABASE) << "row without columns";
-
-    std::vector<mdbwrite::Column> columns = mdbwrite::QuestionTable().columns;
-    columns.insert(columns.begin(), {u"antigo", mdbwrite::kTypeLong, 4, true});
-    mdbwrite::Layout layout{
-        mdbwrite::WithoutField(mdbwrite::Numbered(columns), u"antigo"), {}, 0, false};
-    for (const auto& q : questions) {
-        layout.rows.push_back(testing_support::LiveRow(layout.dados, mdbwrite::QuestionFields(q)));
-    }
-    const auto gap = mdbwrite::BuildDatabase(layout);
-    PutFile(file, std::string(gap.begin(), gap.end()));
-    EXPECT_EQ(DatabaseError(file, all), 0);
-    EXPECT_EQ(DatabaseError(file, level), ui::ERR_DATABASE) << "field after a deleted one";
 }
 
 TEST_F(HostileFiles, PictureHeadersMustDeclareWhatTheFileHolds) {

@@ -87,21 +87,23 @@ inline std::vector<EditedDatabase> EditedDatabases() {
     out.push_back(Edited("deleted rows", deleted));
 
     // A fixed and a variable field deleted after half the rows were written: gaps in the column
-    // numbers (2, 3) and the variable slots (0); every row still carries the old counts.
-    const TableDef full = Numbered({{u"nivel", kTypeLong, 4, true},
+    // numbers (0, 3) and the variable slots (0), the level's field after one; every row still
+    // carries the old counts.
+    const TableDef full = Numbered({{u"antigo", kTypeLong, 4, true},
+                                    {u"nivel", kTypeLong, 4, true},
                                     {u"cod", kTypeInt, 2, true},
-                                    {u"pontos", kTypeLong, 4, true},
                                     {u"dica", kTypeText, 510, false},
                                     {u"pergunta", kTypeText, 510, false},
                                     {u"resp1", kTypeText, 510, false},
                                     {u"resp2", kTypeText, 510, false},
                                     {u"resp3", kTypeText, 510, false},
                                     {u"resp4", kTypeText, 510, false}});
-    Layout deletedFields{WithoutField(WithoutField(full, u"pontos"), u"dica"), {}, 0, false};
+    Layout deletedFields{WithoutField(WithoutField(full, u"antigo"), u"dica"), {}, 0, false};
     for (std::size_t i = 0; i < questions.size(); ++i) {
         std::vector<Field> values = QuestionFields(questions[i]);
         if (i % 2 == 0) {
-            values.insert(values.begin() + 2, {Int32Field(7), TextField(u"dica velha")});
+            values.insert(values.begin() + 2, TextField(u"dica velha"));
+            values.insert(values.begin(), Int32Field(7));
             deletedFields.rows.push_back(LiveRow(full, values));
         } else {
             deletedFields.rows.push_back(LiveRow(deletedFields.dados, values));
