@@ -14,11 +14,6 @@ namespace {
 
 Application* current = nullptr;
 
-// Elapsed-time arithmetic on the wrapping 32-bit tick count.
-std::int32_t Until(std::uint32_t due, std::uint32_t now) {
-    return static_cast<std::int32_t>(due - now);
-}
-
 constexpr std::uint32_t FRAME_MS = 16;
 constexpr std::size_t MAX_AREAS = 16;
 constexpr int KEY_ENTER = 13;

@@ -10,6 +10,11 @@
 
 namespace ui {
 
+// Milliseconds from `now` until `due` on the wrapping 32-bit tick count; negative once past.
+inline std::int32_t Until(std::uint32_t due, std::uint32_t now) {
+    return static_cast<std::int32_t>(due - now);
+}
+
 class Form;
 class MessageDialog;
 class Picture;

@@ -10,11 +10,6 @@ namespace ui {
 
 namespace {
 
-// Elapsed-time arithmetic on the wrapping 32-bit tick count.
-std::int32_t Until(std::uint32_t due, std::uint32_t now) {
-    return static_cast<std::int32_t>(due - now);
-}
-
 struct Track {
     std::string name;
     std::function<void()> ended;
